@@ -1,0 +1,154 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "platform/dispatch/Outcome.h"
+
+namespace quorvo::platform {
+
+enum class StreamTermination {
+  finished,   ///< The producer ended it, with or without an error.
+  cancelled,  ///< The consumer was cancelled while it waited, or released the stream.
+};
+
+/// Elements that one side yields and the other awaits, buffered without limit:
+/// `auto [stream, producer] = AsyncStream<Event>::make();`.
+///
+/// Both sides are copyable handles, callable from any thread; one consumer reads at a time. The stream ends
+/// when the last handle of either side is gone.
+template <class T>
+class AsyncStream {
+  class State;
+
+ public:
+  class Producer {
+   public:
+    /// False, with the element dropped, once the stream has ended.
+    bool yield(T element) const { return state_->yield(std::move(element)); }
+
+    /// The consumer still gets what is buffered, then the error or the end. Only the first call counts.
+    void finish(std::optional<AnyError> error = std::nullopt) const {
+      state_->end(StreamTermination::finished, std::move(error));
+    }
+
+    /// The handler runs once, on the thread that ends the stream; at once if it has already ended.
+    void onTermination(std::move_only_function<void(StreamTermination)> handler) const {
+      state_->setHandler(std::move(handler));
+    }
+
+   private:
+    friend class AsyncStream;
+    explicit Producer(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+    std::shared_ptr<State> state_;
+  };
+
+  static std::pair<AsyncStream, Producer> make() {
+    auto state = std::make_shared<State>();
+    auto side = [&state](StreamTermination termination) {
+      return std::shared_ptr<State>(state.get(), [state, termination](State*) { state->end(termination); });
+    };
+    return {AsyncStream(side(StreamTermination::cancelled)), Producer(side(StreamTermination::finished))};
+  }
+
+  /// The next element, or nothing at the end. Throws, once, the error that the stream ended with.
+  /// Cancelling the calling task ends the stream without an error.
+  Task<std::optional<T>> next() const { return nextOf(state_); }
+
+ private:
+  class State {
+   public:
+    bool yield(T&& element) {
+      std::unique_lock lock(mutex_);
+      if (termination_) return false;
+      buffer_.push_back(std::move(element));
+      wakeConsumer(lock);
+      return true;
+    }
+
+    void end(StreamTermination termination, std::optional<AnyError> error = std::nullopt) {
+      std::unique_lock lock(mutex_);
+      if (termination_) return;
+      termination_ = termination;
+      error_ = std::move(error);
+      auto handler = std::exchange(handler_, nullptr);
+      wakeConsumer(lock);
+      if (handler) handler(termination);
+    }
+
+    void setHandler(std::move_only_function<void(StreamTermination)> handler) {
+      std::unique_lock lock(mutex_);
+      if (!termination_) return handler_.swap(handler);
+      lock.unlock();
+      handler(*termination_);
+    }
+
+    /// Refills `taken_` with all that is buffered, so that a fast stream costs the consumer few locks.
+    bool hasElement() {
+      if (!taken_.empty()) return true;
+      std::lock_guard lock(mutex_);
+      taken_.swap(buffer_);
+      return !taken_.empty();
+    }
+
+    std::optional<T> take() {
+      if (hasElement()) {
+        std::optional<T> element = std::move(taken_.front());
+        taken_.pop_front();
+        return element;
+      }
+      std::lock_guard lock(mutex_);
+      if (auto error = std::exchange(error_, std::nullopt)) error->raise();
+      return std::nullopt;
+    }
+
+    /// False if there is already something to take.
+    bool park(detail::Waiter consumer) {
+      std::lock_guard lock(mutex_);
+      if (!buffer_.empty() || termination_) return false;
+      consumer_ = std::move(consumer);
+      return true;
+    }
+
+   private:
+    void wakeConsumer(std::unique_lock<std::mutex>& lock) {
+      auto consumer = std::exchange(consumer_, std::nullopt);
+      lock.unlock();
+      if (consumer) std::move(*consumer).resume();
+    }
+
+    std::deque<T> taken_;  ///< The consumer's alone.
+    std::mutex mutex_;
+    std::deque<T> buffer_;
+    std::optional<StreamTermination> termination_;
+    std::optional<AnyError> error_;
+    std::optional<detail::Waiter> consumer_;
+    std::move_only_function<void(StreamTermination)> handler_;
+  };
+
+  struct Park : std::suspend_always {
+    State& state;
+
+    template <class Promise>
+    bool await_suspend(std::coroutine_handle<Promise> consumer) {
+      return state.park(detail::Waiter::of(consumer));
+    }
+  };
+
+  explicit AsyncStream(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+  static Task<std::optional<T>> nextOf(std::shared_ptr<State> state) {
+    const std::stop_token& cancellation = co_await cancellationToken();
+    if (cancellation.stop_requested() || !state->hasElement()) {
+      std::stop_callback onCancel(cancellation, [&state] { state->end(StreamTermination::cancelled); });
+      co_await Park{.state = *state};
+    }
+    co_return state->take();
+  }
+
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace quorvo::platform

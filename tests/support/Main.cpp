@@ -1,0 +1,23 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "tests/support/common/TemporaryFolder.h"
+
+// No test may reach the developer's own files, bus, display or network, whatever it forgets to set.
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+
+  quorvo::test::TemporaryFolder home;
+  for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+    setenv(name, (home.path() / name).c_str(), 1);
+  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (home.path() / "no-bus").string()).c_str(), 1);
+  setenv("QUORVO_AI_URL", "https://127.0.0.1:1", 1);
+  setenv("QUORVO_AUTH_URL", "https://127.0.0.1:1/auth", 1);
+  setenv("QUORVO_STATISTICS_URL", "https://127.0.0.1:1", 1);
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QUORVO_APP_BUNDLE", "http_proxy", "https_proxy",
+                           "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+    unsetenv(name);
+
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,81 @@
+#include "tests/support/common/ChildProcess.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/base/Error.h"
+
+namespace quorvo::test {
+
+ChildProcess::ChildProcess(std::vector<std::string> command) {
+  std::vector<char*> arguments;
+  for (std::string& word : command) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+
+  int input[2];
+  int output[2];
+  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0 || (id_ = fork()) < 0)
+    throw platform::Error::posix(errno, command.front());
+  if (id_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(input[0], STDIN_FILENO);
+    dup2(output[1], STDOUT_FILENO);
+    execvp(arguments.front(), arguments.data());
+    _exit(127);
+  }
+  close(input[0]);
+  close(output[1]);
+  input_ = input[1];
+  output_ = fdopen(output[0], "r");
+}
+
+ChildProcess::~ChildProcess() {
+  signal(SIGKILL);
+  wait();
+  closeInput();
+  std::fclose(output_);
+}
+
+std::optional<std::string> ChildProcess::readLine() {
+  std::string line;
+  for (int next = std::fgetc(output_); next != '\n'; next = std::fgetc(output_)) {
+    if (next == EOF) return line.empty() ? std::nullopt : std::optional(line);
+    line += static_cast<char>(next);
+  }
+  return line;
+}
+
+std::string ChildProcess::readAll() {
+  closeInput();
+  std::string text;
+  for (int next = std::fgetc(output_); next != EOF; next = std::fgetc(output_))
+    text += static_cast<char>(next);
+  return text;
+}
+
+void ChildProcess::write(std::string_view text) {
+  while (!text.empty()) {
+    ssize_t written = ::write(input_, text.data(), text.size());
+    if (written < 0) throw platform::Error::posix(errno, "Writing to a child process");
+    text.remove_prefix(written);
+  }
+}
+
+void ChildProcess::closeInput() {
+  if (input_ >= 0) close(input_);
+  input_ = -1;
+}
+
+void ChildProcess::signal(int number) const {
+  if (!status_) kill(id_, number);
+}
+
+int ChildProcess::wait() {
+  if (int status = 0; !status_ && waitpid(id_, &status, 0) == id_)
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return status_.value_or(-1);
+}
+
+}  // namespace quorvo::test

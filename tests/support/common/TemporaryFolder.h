@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace quorvo::test {
+
+/// A new, empty folder that is removed with all it holds.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// Empty when the file cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
+/// Creates the folders above it as needed.
+void writeFile(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace quorvo::test
