@@ -1,0 +1,108 @@
+#include "platform/http/URLSession.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace quorvo::platform {
+namespace {
+
+/// The room to set aside for a body. A server may announce any length, so past a point it is not believed.
+std::size_t expectedLength(const URLResponse& response) {
+  constexpr std::size_t mostBelieved = 512UZ * 1024 * 1024;
+  const HTTPURLResponse* head = response.asHTTP();
+  std::string digits = head ? head->headers.value("Content-Length").value_or("") : "";
+  std::size_t length = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), length);
+  return std::min(length, mostBelieved);
+}
+
+class WholeAnswerDelegate final : public URLSessionDataDelegate {
+ public:
+  WholeAnswerDelegate(Continuation<URLSession::WholeAnswer> caller, std::optional<ExitHold> untilSent)
+      : caller_(std::move(caller)), untilSent_(std::move(untilSent)) {}
+
+  void didSendRequest(URLSessionDataTask&) override { untilSent_.reset(); }
+
+  ResponseDisposition didReceiveResponse(URLSessionDataTask&, URLResponse response) override {
+    body_.reserve(expectedLength(response));
+    response_ = std::move(response);
+    return ResponseDisposition::allow;
+  }
+
+  void didReceiveData(URLSessionDataTask&, std::string_view chunk) override { body_ += chunk; }
+
+  void didComplete(URLSessionDataTask&, std::optional<AnyError> error) override {
+    untilSent_.reset();
+    if (error) return caller_.fail(std::move(*error));
+    caller_.resume(URLSession::WholeAnswer{Data(std::move(body_)), std::move(response_)});
+  }
+
+ private:
+  Continuation<URLSession::WholeAnswer> caller_;
+  std::optional<ExitHold> untilSent_;
+  URLResponse response_{URL()};
+  std::string body_;
+};
+
+class StreamedAnswerDelegate final : public URLSessionDataDelegate {
+ public:
+  explicit StreamedAnswerDelegate(Continuation<URLSession::StreamedAnswer> caller)
+      : caller_(std::move(caller)) {}
+
+  void setTask(std::weak_ptr<URLSessionDataTask> task) { task_ = std::move(task); }
+
+  ResponseDisposition didReceiveResponse(URLSessionDataTask&, URLResponse response) override {
+    auto [bytes, body] = AsyncBytes::make(task_);
+    body_ = std::move(body);
+    caller_.resume(URLSession::StreamedAnswer{std::move(bytes), std::move(response)});
+    return ResponseDisposition::allow;
+  }
+
+  void didReceiveData(URLSessionDataTask&, std::string_view chunk) override {
+    if (body_) body_->yield(chunk);
+  }
+
+  void didComplete(URLSessionDataTask&, std::optional<AnyError> error) override {
+    if (body_)
+      body_->finish(std::move(error));
+    else if (error)
+      caller_.fail(std::move(*error));
+  }
+
+ private:
+  Continuation<URLSession::StreamedAnswer> caller_;
+  std::weak_ptr<URLSessionDataTask> task_;
+  std::optional<AsyncBytes::Producer> body_;
+};
+
+/// Starts a task and gives the action that cancels it.
+Work start(std::shared_ptr<URLSessionDataTask> task) {
+  task->resume();
+  return [task = std::move(task)] { task->cancel(); };
+}
+
+Task<> failIfCancelled(const URL& url) {
+  if ((co_await cancellationToken()).stop_requested()) throw URLError(URLError::Code::cancelled, url);
+}
+
+}  // namespace
+
+Task<URLSession::WholeAnswer> URLSession::data(URLRequest request, std::optional<ExitHold> untilSent) {
+  co_await failIfCancelled(request.url);
+  co_return co_await withContinuation<WholeAnswer>([&](Continuation<WholeAnswer> caller) {
+    auto delegate = std::make_shared<WholeAnswerDelegate>(std::move(caller), std::move(untilSent));
+    return start(dataTask(std::move(request), std::move(delegate)));
+  });
+}
+
+Task<URLSession::StreamedAnswer> URLSession::bytes(URLRequest request) {
+  co_await failIfCancelled(request.url);
+  co_return co_await withContinuation<StreamedAnswer>([&](Continuation<StreamedAnswer> caller) {
+    auto delegate = std::make_shared<StreamedAnswerDelegate>(std::move(caller));
+    auto task = dataTask(std::move(request), delegate);
+    delegate->setTask(task);
+    return start(std::move(task));
+  });
+}
+
+}  // namespace quorvo::platform

@@ -1,0 +1,38 @@
+#include "platform/http/curl/HeadParser.h"
+
+#include <charconv>
+
+#include "platform/http/URLError.h"
+
+namespace quorvo::platform {
+namespace {
+
+constexpr std::size_t largestHead = 128UZ * 1024;
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view space = " \t\r\n";
+  text = text.substr(0, text.find_last_not_of(space) + 1);
+  return text.empty() ? text : text.substr(text.find_first_not_of(space));
+}
+
+}  // namespace
+
+std::optional<HTTPURLResponse> HeadParser::add(std::string_view line) {
+  size_ += line.size();
+  if (size_ > largestHead) throw URLError(URLError::Code::badServerResponse, head_.url);
+  if (isComplete_) return std::nullopt;
+
+  if (head_.statusCode == 0) {
+    std::string_view status = trimmed(line.substr(line.find(' ') + 1));
+    std::from_chars(status.data(), status.data() + status.size(), head_.statusCode);
+  } else if (std::size_t colon = line.find(':'); colon != line.npos) {
+    head_.headers.add(line.substr(0, colon), trimmed(line.substr(colon + 1)));
+  } else if (line.starts_with('\r') || line.starts_with('\n')) {
+    isComplete_ = head_.statusCode >= 200;
+    if (isComplete_) return std::move(head_);
+    head_ = {.url = std::move(head_.url)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorvo::platform

@@ -1,0 +1,129 @@
+#include "platform/http/curl/TransferLoop.h"
+
+#include <curl/curl.h>
+#include <openssl/crypto.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/base/Immortal.h"
+#include "platform/http/curl/Transfer.h"
+
+namespace quorvo::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The descriptors are the host's, so a burst of requests waits for connections instead of taking them all.
+constexpr long mostConnectionsToAHost = 128;
+
+int pollMilliseconds(Seconds span) {
+  return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(std::min<Seconds>(span, 24h)).count());
+}
+
+}  // namespace
+
+const std::shared_ptr<URLSession>& URLSession::shared() {
+  static auto& session = []() -> auto& {
+    auto& session = immortal<std::shared_ptr<URLSession>>(std::make_shared<TransferLoop>());
+    TransferLoop::haltAtExit();
+    return session;
+  }();
+  return session;
+}
+
+std::shared_ptr<URLSessionDataTask> TransferLoop::dataTask(URLRequest request,
+                                                           std::shared_ptr<URLSessionDataDelegate> delegate) {
+  return std::make_shared<Transfer>(*this, std::move(request), std::move(delegate));
+}
+
+void TransferLoop::add(std::shared_ptr<Transfer> transfer) {
+  std::unique_lock lock(arrivalsMutex_);
+  if (!hasThread_) hasThread_ = startThread("quorvo-http", [this] { run(); });
+  if (!hasThread_) {
+    lock.unlock();
+    return DispatchQueue::global()->async(
+        [transfer] { transfer->complete(URLError(URLError::Code::unknown)); });
+  }
+  arrivals_.push_back(std::move(transfer));
+  bool isFirst = arrivals_.size() == 1;
+  lock.unlock();
+  if (isFirst) wake();
+}
+
+void TransferLoop::wake() {
+  if (CURLM* multi = multi_) curl_multi_wakeup(multi);
+}
+
+void TransferLoop::haltAtExit() {
+  std::atexit([] {
+    auto& loop = static_cast<TransferLoop&>(*shared());
+    if (!loop.isHalted_.exchange(true) && loop.working_.try_lock_for(1s)) loop.working_.unlock();
+  });
+}
+
+void TransferLoop::run() {
+  std::unique_lock lock(working_);
+  if (!isHalted_) startLibcurl();
+  while (!isHalted_ && multi_) {
+    admitArrivals();
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    concludeEndedExchanges();
+    Seconds untilDue = attendToTransfers();
+
+    lock.unlock();
+    curl_multi_poll(multi_, nullptr, 0, pollMilliseconds(untilDue), nullptr);
+    lock.lock();
+  }
+  if (isHalted_) return;
+
+  // libcurl did not start. The next transfer tries again.
+  std::unique_lock arrivalsLock(arrivalsMutex_);
+  hasThread_ = false;
+  auto failed = std::exchange(arrivals_, {});
+  arrivalsLock.unlock();
+  for (auto& transfer : failed) transfer->complete(URLError(URLError::Code::unknown));
+}
+
+void TransferLoop::startLibcurl() {
+  // If the host has not started OpenSSL, it gets no exit handler at all; if it has, ours must be the newer.
+  OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+  haltAtExit();
+  CURLM* multi = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
+  if (!multi) return;
+  curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, mostConnectionsToAHost);
+  curl_multi_setopt(multi, CURLMOPT_MAXCONNECTS, mostConnectionsToAHost);
+  multi_ = multi;
+}
+
+void TransferLoop::admitArrivals() {
+  std::unique_lock lock(arrivalsMutex_);
+  auto arrivals = std::exchange(arrivals_, {});
+  lock.unlock();
+  for (auto& transfer : arrivals) {
+    transfer->attend(multi_, std::chrono::steady_clock::now());
+    if (!transfer->isComplete()) transfers_.push_back(std::move(transfer));
+  }
+}
+
+Seconds TransferLoop::attendToTransfers() {
+  auto now = std::chrono::steady_clock::now();
+  Seconds untilDue = Seconds::max();
+  for (auto& transfer : transfers_)
+    if (!transfer->isComplete()) untilDue = std::min(untilDue, transfer->attend(multi_, now));
+  std::erase_if(transfers_, [](const auto& transfer) { return transfer->isComplete(); });
+  return untilDue;
+}
+
+void TransferLoop::concludeEndedExchanges() {
+  int remaining = 0;
+  while (const CURLMsg* ended = curl_multi_info_read(multi_, &remaining)) {
+    auto owner =
+        std::ranges::find_if(transfers_, [&](auto& transfer) { return transfer->owns(ended->easy_handle); });
+    if (owner != transfers_.end()) (*owner)->conclude(ended->data.result);
+  }
+}
+
+}  // namespace quorvo::platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/http/URLSession.h"
+
+namespace quorvo::platform {
+
+class Transfer;
+
+/// The real session: one thread that drives every transfer over libcurl's multi interface. The thread, and
+/// libcurl with it, starts with the first transfer. There is one loop, and it is never destroyed.
+class TransferLoop final : public URLSession {
+ public:
+  std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request,
+                                               std::shared_ptr<URLSessionDataDelegate> delegate) override;
+
+  /// Keeps the transfer until it is complete. Callable from any thread.
+  void add(std::shared_ptr<Transfer> transfer);
+  /// Makes the loop attend to its transfers soon. Callable from any thread.
+  void wake();
+
+  /// Keeps the thread out of libcurl from the process's exit on, since OpenSSL's exit handler frees what a
+  /// transfer uses. Handlers run newest first, so this protects against those registered before the call.
+  static void haltAtExit();
+
+ private:
+  void run();
+  void startLibcurl();
+  void admitArrivals();
+  /// Gives the time until one of them is due.
+  Seconds attendToTransfers();
+  void concludeEndedExchanges();
+
+  std::mutex arrivalsMutex_;
+  std::vector<std::shared_ptr<Transfer>> arrivals_;
+  bool hasThread_ = false;
+
+  std::atomic<void*> multi_ = nullptr;
+  std::atomic<bool> isHalted_ = false;
+  /// Held by the thread except while it waits for the network.
+  std::timed_mutex working_;
+  std::vector<std::shared_ptr<Transfer>> transfers_;
+};
+
+}  // namespace quorvo::platform
