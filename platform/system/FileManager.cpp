@@ -1,0 +1,91 @@
+#include "platform/system/FileManager.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/base/Error.h"
+#include "platform/system/ProcessInfo.h"
+
+namespace quorvo::platform {
+namespace {
+
+using Path = FileManager::Path;
+
+/// A relative path would follow the working directory, so it counts as none.
+std::optional<Path> absolutePath(const std::optional<std::string>& text) {
+  if (!text || !text->starts_with('/')) return std::nullopt;
+  return *text;
+}
+
+std::optional<Path> baseDirectory(const char* variable, const char* belowHome) {
+  if (auto path = absolutePath(ProcessInfo::environment(variable))) return path;
+  if (auto home = absolutePath(ProcessInfo::homeDirectory())) return *home / belowHome;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Path> FileManager::directory(SearchPathDirectory directory) {
+  auto base = directory == SearchPathDirectory::library ? baseDirectory("XDG_DATA_HOME", ".local/share")
+                                                        : baseDirectory("XDG_CONFIG_HOME", ".config");
+  if (base) *base /= "quorvo";
+  return base;
+}
+
+Path FileManager::temporaryDirectory() {
+  return absolutePath(ProcessInfo::environment("TMPDIR")).value_or("/tmp");
+}
+
+bool FileManager::fileExists(const Path& path) {
+  return faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) == 0;
+}
+
+bool FileManager::isDirectory(const Path& path) {
+  std::error_code ignored;
+  return std::filesystem::is_directory(path, ignored);
+}
+
+bool FileManager::isWritableFile(const Path& path) {
+  return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::optional<FileAttributes> FileManager::attributesOfItem(const Path& path) {
+  struct stat status;
+  if (stat(path.c_str(), &status) == 0)
+    return FileAttributes{.size = static_cast<std::uint64_t>(status.st_size)};
+  int number = errno;
+  if (!fileExists(path)) return std::nullopt;
+  throw Error::posix(number, "Cannot read the attributes of " + path.string());
+}
+
+bool FileManager::createDirectory(const Path& path) {
+  if (isDirectory(path)) return true;
+  if (path.has_relative_path()) createDirectory(path.parent_path());
+  return mkdir(path.c_str(), 0700) == 0 || isDirectory(path);
+}
+
+bool FileManager::createFile(const Path& path) {
+  try {
+    FileHandle::creating(path);
+    return true;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+bool FileManager::removeItem(const Path& path) {
+  std::error_code error;
+  return std::filesystem::remove_all(path, error) > 0 && !error;
+}
+
+void FileManager::moveItem(const Path& from, const Path& to) {
+  if (std::rename(from.c_str(), to.c_str()) == 0) return;
+  int number = errno;
+  throw Error::posix(number, "Cannot move " + from.string());
+}
+
+}  // namespace quorvo::platform

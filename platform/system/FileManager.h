@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/system/FileHandle.h"
+
+namespace quorvo::platform {
+
+enum class SearchPathDirectory {
+  library,      ///< `$XDG_DATA_HOME/quorvo`
+  preferences,  ///< `$XDG_CONFIG_HOME/quorvo`
+};
+
+/// The file system. Callable from any thread; what it creates is private to the user.
+class FileManager {
+ public:
+  using Path = std::filesystem::path;
+
+  FileManager() = delete;
+
+  /// One of the user's folders, which need not exist yet. Nothing for a user without a home.
+  static std::optional<Path> directory(SearchPathDirectory directory);
+  static Path temporaryDirectory();
+
+  static bool fileExists(const Path& path);
+  static bool isDirectory(const Path& path);
+  static bool isWritableFile(const Path& path);
+
+  /// Nothing when there is no such item. Throws when there is one whose attributes cannot be read.
+  static std::optional<FileAttributes> attributesOfItem(const Path& path);
+
+  /// With the missing folders above it. True if it is there afterwards.
+  static bool createDirectory(const Path& path);
+  /// An empty file, unless there is one. True if it is there afterwards.
+  static bool createFile(const Path& path);
+  /// A folder goes with all it holds. True if something was removed.
+  static bool removeItem(const Path& path);
+  /// In one step, replacing what is at `to`. Throws.
+  static void moveItem(const Path& from, const Path& to);
+};
+
+}  // namespace quorvo::platform

@@ -1,0 +1,113 @@
+#include "sdk/foundation/logging/QuorvoLogger.h"
+
+#include <algorithm>
+
+#include "platform/application/ExitHold.h"
+#include "platform/base/Immortal.h"
+#include "sdk/foundation/logging/CategorizedLogger.h"
+#include "sdk/foundation/logging/destinations/OSLogDestination.h"
+
+namespace quorvo {
+namespace {
+
+constexpr std::string_view categoryPrefix = "Quorvo.";
+
+/// The host's handle is given the level beside the line.
+SharedLogFormatter handleFormatter() {
+  return std::make_shared<LogDetails::Formatter>(
+      LogDetails::Formatter::Options{.showLogCategory = true, .showLogSubcategory = true, .showDate = true});
+}
+
+SharedLogFormatter storedLineFormatter() {
+  return std::make_shared<LogDetails::Formatter>(
+      LogDetails::Formatter::Options{.showLevel = true, .showLogSubcategory = true, .showDate = true});
+}
+
+template <class Made>
+constexpr auto maker = [](auto... arguments) { return std::make_shared<Made>(std::move(arguments)...); };
+
+}  // namespace
+
+const std::shared_ptr<QuorvoLogger>& QuorvoLogger::shared() {
+  static auto& logger = platform::immortal<std::shared_ptr<QuorvoLogger>>(
+      std::make_shared<QuorvoLogger>(makeSerialQueue("logger", rootQueue())));
+  return logger;
+}
+
+QuorvoLogger::QuorvoLogger(platform::Queue queue)
+    : QuorvoLogger(std::move(queue), maker<CategorizedLogger>, maker<OSLogDestination>) {}
+
+QuorvoLogger::QuorvoLogger(platform::Queue queue, LoggerMaker categorizedLoggerType,
+                           DestinationMaker categorizedDestinationType)
+    : dispatchWorker_(std::move(queue)),
+      delegateDestination_(std::make_shared<DelegateDestination>(QuorvoLogLevel::info, handleFormatter())),
+      categorizedLoggerType_(std::move(categorizedLoggerType)),
+      categorizedDestinationType_(std::move(categorizedDestinationType)) {
+  mutableState_.mutate([this](MutableState& state) { state.append(delegateDestination_); });
+}
+
+void QuorvoLogger::MutableState::append(Destinations::value_type destination) {
+  auto longer = std::make_shared<Destinations>(*destinations);
+  longer->push_back(std::move(destination));
+  destinations = std::move(longer);
+}
+
+QuorvoLogLevel QuorvoLogger::outputLevel() const { return mutableState_.read(&MutableState::outputLevel); }
+
+void QuorvoLogger::setOutputLevel(QuorvoLogLevel level) {
+  mutableState_.mutate([level](MutableState& state) {
+    state.outputLevel = level;
+    for (const auto& destination : *state.destinations) destination->setOutputLevel(level);
+  });
+}
+
+void QuorvoLogger::setLogHandle(LogHandle handle) {
+  delegateDestination_->setLogHandle(std::move(handle));
+  mutableState_.mutate([this](MutableState& state) {
+    QuorvoLogLevel level = levelBesideHandle(state);
+    for (const auto& destination : *state.destinations)
+      if (destination != delegateDestination_) destination->setOutputLevel(level);
+  });
+}
+
+QuorvoLogLevel QuorvoLogger::levelBesideHandle(const MutableState& state) const {
+  return delegateDestination_->hasLogHandle() ? QuorvoLogLevel::none : state.outputLevel;
+}
+
+std::shared_ptr<CategorizedLoggerProtocol> QuorvoLogger::categorizedLogger(std::string category,
+                                                                           std::string subcategory) {
+  if (!category.starts_with(categoryPrefix)) category.insert(0, categoryPrefix);
+  const LogUserInfo pair{{UserInfoKeys::category, category}, {UserInfoKeys::subcategory, subcategory}};
+
+  mutableState_.mutate([&](MutableState& state) {
+    auto servesPair = [&](const auto& destination) {
+      // The host may have set a threshold above `none`, and the pair must still be found.
+      return dynamic_cast<CategorizedLoggerDestinationProtocol*>(destination.get()) &&
+             destination->shouldLog(std::max(QuorvoLogLevel::none, state.outputLevel), pair);
+    };
+    if (std::ranges::any_of(*state.destinations, servesPair)) return;
+    state.append(
+        categorizedDestinationType_(category, subcategory, levelBesideHandle(state), storedLineFormatter()));
+  });
+  return categorizedLoggerType_(std::move(category), std::move(subcategory), shared_from_this());
+}
+
+void QuorvoLogger::log(QuorvoLogLevel level, LogMessage message, Date date, const LogUserInfo& userInfo,
+                       bool asynchronously) {
+  auto destinations = mutableState_.read(&MutableState::destinations);
+  Destinations takers;
+  for (const auto& destination : *destinations)
+    if (destination->shouldLog(level, userInfo)) takers.push_back(destination);
+  if (takers.empty()) return;
+
+  auto write = [takers = std::move(takers), hold = platform::ExitHold(),
+                details = LogDetails{asynchronously, level, date, message.text(), userInfo}] {
+    for (const auto& destination : takers) destination->write(details);
+  };
+  if (asynchronously)
+    dispatchWorker_.async(std::move(write));
+  else
+    dispatchWorker_.sync(write);
+}
+
+}  // namespace quorvo
