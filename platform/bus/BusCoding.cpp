@@ -1,0 +1,170 @@
+#include "platform/bus/BusCoding.h"
+
+#include <systemd/sd-bus.h>
+
+#include <system_error>
+
+#include "platform/base/Text.h"
+
+namespace quorvo::platform::detail {
+namespace {
+
+std::string textOf(const char* text) { return text ? text : ""; }
+
+/// Calls `use` with a zero of the type that sd-bus takes for an integer's type code.
+template <class Use>
+auto withIntegerType(char type, Use use) {
+  switch (type) {
+    case 'y': return use(std::uint8_t());
+    case 'n': return use(std::int16_t());
+    case 'q': return use(std::uint16_t());
+    case 'i':
+    case 'h': return use(std::int32_t());
+    case 'u': return use(std::uint32_t());
+    default: return use(std::int64_t());
+  }
+}
+
+void append(sd_bus_message* message, const BusValue& value);
+
+void appendContainer(sd_bus_message* message, char type, const std::string& contents, const BusValue& value) {
+  checked(sd_bus_message_open_container(message, type, contents.c_str()));
+  for (const BusValue& element : value.elements()) append(message, element);
+  checked(sd_bus_message_close_container(message));
+}
+
+template <class T>
+void appendBasic(sd_bus_message* message, char type, T value) {
+  checked(sd_bus_message_append_basic(message, type, &value));
+}
+
+void appendText(sd_bus_message* message, char type, const std::string& text) {
+  // The bus drops a connection that sends such a text, and a NUL would cut it short.
+  if (text.contains('\0') || !isValidUTF8(text) ||
+      (type == 'o' && !sd_bus_object_path_is_valid(text.c_str())))
+    throw BusError(BusError::invalidArgs, "A text cannot be sent on the bus.");
+  checked(sd_bus_message_append_basic(message, type, text.c_str()));
+}
+
+void append(sd_bus_message* message, const BusValue& value) {
+  const std::string& signature = value.signature();
+  if (signature == "ay") {
+    std::string_view bytes = value.asBytes().view();
+    checked(sd_bus_message_append_array(message, 'y', bytes.data(), bytes.size()));
+    return;
+  }
+  switch (char type = signature[0]) {
+    case 'a': return appendContainer(message, type, signature.substr(1), value);
+    case '(':
+    case '{':
+      return appendContainer(message, type == '(' ? 'r' : 'e', signature.substr(1, signature.size() - 2),
+                             value);
+    case 'v': return appendContainer(message, type, signatureOf(value.elements()), value);
+    case 's':
+    case 'o':
+    case 'g': return appendText(message, type, value.asString());
+    case 'b': return appendBasic<int>(message, type, value.asBoolean());
+    case 'd': return appendBasic(message, type, value.asDouble());
+    default:
+      return withIntegerType(
+          type, [&]<class T>(T) { appendBasic(message, type, static_cast<T>(value.asInteger())); });
+  }
+}
+
+RawMessage withArguments(sd_bus_message* made, const BusValues& arguments) {
+  RawMessage message(made);
+  for (const BusValue& argument : arguments) append(made, argument);
+  return message;
+}
+
+BusValues readAll(sd_bus_message* message);
+
+template <class T>
+T readBasic(sd_bus_message* message, char type) {
+  T value{};
+  checked(sd_bus_message_read_basic(message, type, &value));
+  return value;
+}
+
+BusValue readBytes(sd_bus_message* message) {
+  const void* bytes = nullptr;
+  std::size_t size = 0;
+  checked(sd_bus_message_read_array(message, 'y', &bytes, &size));
+  return BusValue::bytes(Data(std::string(static_cast<const char*>(bytes), size)));
+}
+
+BusValue readContainer(sd_bus_message* message, char type, const std::string& contents) {
+  if (type == 'a' && contents == "y") return readBytes(message);
+  checked(sd_bus_message_enter_container(message, type, contents.c_str()));
+  BusValues elements = readAll(message);
+  checked(sd_bus_message_exit_container(message));
+  if (type == 'a') return BusValue::array(contents, std::move(elements));
+  if (type == 'r') return BusValue::structure(std::move(elements));
+  return {type == 'e' ? "{" + contents + "}" : "v", std::move(elements)};
+}
+
+BusValue::Content readContent(sd_bus_message* message, char type) {
+  switch (type) {
+    case 's':
+    case 'o':
+    case 'g': return textOf(readBasic<const char*>(message, type));
+    case 'b': return readBasic<int>(message, type) != 0;
+    case 'd': return readBasic<double>(message, type);
+    default:
+      return withIntegerType(type, [&]<class T>(T) -> std::int64_t { return readBasic<T>(message, type); });
+  }
+}
+
+/// The recursion is as deep as the bus lets containers nest.
+BusValues readAll(sd_bus_message* message) {
+  BusValues values;
+  char type = 0;
+  const char* contents = nullptr;
+  while (checked(sd_bus_message_peek_type(message, &type, &contents)) > 0)
+    values.push_back(contents ? readContainer(message, type, contents)
+                              : BusValue(std::string(1, type), readContent(message, type)));
+  return values;
+}
+
+}  // namespace
+
+void ReleaseMessage::operator()(sd_bus_message* message) const { sd_bus_message_unref(message); }
+
+int checked(int result) {
+  if (result >= 0) return result;
+  bool isLost = result == -ECONNRESET || result == -ENOTCONN;
+  throw BusError(isLost ? BusError::disconnected : BusError::invalidArgs,
+                 "A bus message failed: " + std::generic_category().message(-result));
+}
+
+RawMessage encodeCall(sd_bus* bus, const BusCall& call) {
+  sd_bus_message* message = nullptr;
+  checked(sd_bus_message_new_method_call(bus, &message, call.destination.c_str(), call.path.c_str(),
+                                         call.interface.c_str(), call.method.c_str()));
+  return withArguments(message, call.arguments);
+}
+
+RawMessage encodeReply(sd_bus_message* call, const BusValues& arguments) {
+  sd_bus_message* message = nullptr;
+  checked(sd_bus_message_new_method_return(call, &message));
+  return withArguments(message, arguments);
+}
+
+RawMessage encodeRefusal(sd_bus_message* call, const BusError& error) {
+  sd_bus_message* message = nullptr;
+  checked(sd_bus_message_new_method_errorf(call, &message, error.name().c_str(), "%s",
+                                           repairedUTF8(error.localizedDescription()).c_str()));
+  return RawMessage(message);
+}
+
+BusMessage decode(sd_bus_message* message) {
+  if (const sd_bus_error* error = sd_bus_message_get_error(message))
+    throw BusError(textOf(error->name), textOf(error->message ? error->message : error->name));
+  return {.sender = textOf(sd_bus_message_get_sender(message)),
+          .path = textOf(sd_bus_message_get_path(message)),
+          .interface = textOf(sd_bus_message_get_interface(message)),
+          .member = textOf(sd_bus_message_get_member(message)),
+          .arguments = readAll(message)};
+}
+
+}  // namespace quorvo::platform::detail

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <future>
+
+#include "platform/application/ExitHold.h"
+#include "platform/bus/BusConnection.h"
+#include "tests/support/bus/PrivateBus.h"
+#include "tests/support/common/Waiting.h"
+
+namespace quorvo::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using test::eventually;
+using test::thrownBy;
+
+constexpr char name[] = "test.Peer";
+constexpr Seconds patience = 20s;
+
+BusCall callOf(std::string method, BusValues arguments = {}) {
+  return {name, "/test", name, std::move(method), std::move(arguments)};
+}
+
+void serve(BusConnection& connection, std::vector<BusMethod> methods) {
+  connection.serve({"/test", name, std::move(methods)});
+  connection.requestName(name, patience);
+}
+
+std::string refusalOf(BusConnection& connection, BusCall call, Seconds limit = patience) {
+  return thrownBy<BusError>([&] { connection.callAndWait(call, limit); }).name();
+}
+
+TEST(BusConnection, CarriesEveryKindOfValue) {
+  const BusValues values = {
+      BusValue::boolean(true),
+      BusValue::int64(-5'000'000'000),
+      BusValue::uint32(4'000'000'000),
+      BusValue("n", std::int64_t{-3}),
+      BusValue("d", 0.5),
+      BusValue::strings({"ä\n", ""}),
+      BusValue::structure(
+          {BusValue::objectPath("/a"), BusValue::bytes({}), BusValue::bytes(Data({"\0\xff", 2}))}),
+      BusValue::stringDictionary({{"key", "value"}}),
+      BusValue::dictionary({{"inner", BusValue::dictionary({})}}),
+  };
+  std::vector<std::string> parameters;
+  for (const BusValue& value : values) parameters.push_back(value.signature());
+
+  test::PrivateBus bus;
+  std::promise<BusValues> received;
+  BusConnection server, client;
+  serve(server, {{"take", parameters, [&](const BusValues& arguments) { received.set_value(arguments); }}});
+  client.callAndWait(callOf("take", values), patience);
+  EXPECT_EQ(received.get_future().get(), values);
+}
+
+TEST(BusConnection, RefusesBadCallsAndStaysUsable) {
+  test::PrivateBus bus;
+  BusConnection server, client;
+  EXPECT_EQ(refusalOf(client, callOf("take")), BusError::serviceUnknown);
+  serve(server, {{"take", {"s"}, [](const BusValues&) {}},
+                 {"refuse", {}, [](const BusValues&) { throw BusError("test.Refused", "Not \xff."); }},
+                 {"break", {}, [](const BusValues&) { throw std::runtime_error("broken"); }}});
+
+  for (auto [call, refusal] : std::vector<std::pair<BusCall, std::string>>{
+           {callOf("other"), BusError::unknownMethod},
+           {callOf("take"), BusError::invalidArgs},
+           {callOf("take", {BusValue::string("\xff")}), BusError::invalidArgs},
+           {callOf("take", {BusValue::string({"a\0b", 3})}), BusError::invalidArgs},
+           {callOf("take", {BusValue::objectPath("no path")}), BusError::invalidArgs},
+           {callOf("refuse"), "test.Refused"},
+           {callOf("break"), BusError::failed}})
+    EXPECT_EQ(refusalOf(client, call), refusal) << call.method;
+  client.callAndWait(callOf("take", {BusValue::string("fine")}), patience);
+
+  test::ChildProcess stockClient({"busctl", "--user", "introspect", name, "/test"});
+  EXPECT_THAT(stockClient.readAll(), testing::ContainsRegex(R"(\.take +method +s )"));
+}
+
+TEST(BusConnection, PassesANameToTheNextInLine) {
+  test::PrivateBus bus;
+  std::atomic<int> changes = 0, secondsCalls = 0;
+  BusConnection second, client;
+  Subscription watch = client.subscribe(BusMatch::ownerChanges(name), [&](const BusMessage&) { ++changes; });
+  client.callAndWait(callToBus("GetId"), patience);
+  {
+    BusConnection first;
+    serve(first, {{"take", {}, [](const BusValues&) {}}});
+    serve(second, {{"take", {}, [&](const BusValues&) { ++secondsCalls; }}});
+    client.callAndWait(callOf("take"), patience);
+  }
+  ASSERT_TRUE(eventually([&] { return changes == 2; }));
+  client.callAndWait(callOf("take"), patience);
+  EXPECT_EQ(secondsCalls, 1);
+}
+
+TEST(BusConnection, HoldsOneWayMessagesForAFrozenBusAndDeliversThemInOrder) {
+  constexpr std::int64_t count = 5000;
+  test::PrivateBus bus;
+  std::atomic<std::int64_t> next = 0;
+  BusConnection server;
+  serve(server,
+        {{"take", {"x"}, [&](const BusValues& values) { EXPECT_EQ(values[0].asInteger(), next++); }}});
+
+  bus.freeze();
+  BusConnection client;
+  auto captured = std::make_shared<int>();
+  for (std::int64_t number = 0; number < count; ++number)
+    client.send(callOf("take", {BusValue::int64(number)}), [captured](const BusError&) { ADD_FAILURE(); });
+  EXPECT_EQ(refusalOf(client, callToBus("GetId"), 10ms), BusError::timeout);
+  EXPECT_FALSE(ExitHold::awaitAll(0s));
+
+  bus.thaw();
+  EXPECT_TRUE(ExitHold::awaitAll(patience));
+  EXPECT_TRUE(eventually([&] { return next == count && captured.use_count() == 1; }));
+}
+
+TEST(BusConnection, TellsOfBouncesAndOfALostBus) {
+  test::PrivateBus bus;
+  std::atomic<int> disconnections = 0;
+  std::promise<std::string> bounce, failure;
+  BusConnection client([&] { ++disconnections; });
+  client.send(callOf("take"), [&](const BusError& error) { bounce.set_value(error.name()); });
+  EXPECT_EQ(bounce.get_future().get(), BusError::serviceUnknown);
+
+  bus.freeze();
+  client.call(callOf("take"), [&](const BusReply& reply) { failure.set_value(reply.error().name()); });
+  bus.kill();
+  failure.get_future().wait();
+  ASSERT_TRUE(eventually([&] { return disconnections == 1; }));
+  EXPECT_FALSE(client.isConnected());
+  EXPECT_EQ(refusalOf(client, callOf("take")), BusError::disconnected);
+  EXPECT_EQ(thrownBy<BusError>([] { BusConnection(); }).name(), BusError::disconnected);
+}
+
+}  // namespace
+}  // namespace quorvo::platform
