@@ -16,9 +16,12 @@ void Application::becomeActive() { NotificationCenter::default_().post(didBecome
 
 void Application::terminate() {
   static std::atomic<bool> terminated = false;
-  if (terminated.exchange(true)) return;
-  NotificationCenter::default_().post(willTerminateNotification);
-  ExitHold::awaitAll(Seconds(1));
+  if (!terminated.exchange(true)) NotificationCenter::default_().post(willTerminateNotification);
+
+  static std::atomic<Seconds> grace = Seconds(1);
+  auto start = std::chrono::steady_clock::now();
+  ExitHold::awaitAll(grace);
+  grace = grace.load() - (std::chrono::steady_clock::now() - start);
 }
 
 }  // namespace quorvo::platform

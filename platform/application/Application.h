@@ -19,8 +19,8 @@ class Application {
 
   static void becomeActive();
 
-  /// Posts will-terminate, then gives the exit holds up to one second; the first time only.
-  /// The main queue is not served meanwhile.
+  /// Posts will-terminate, the first time only, then waits for the exit holds: up to one second over all
+  /// calls. The main queue is not served meanwhile.
   static void terminate();
 
   /// The whole life of a native program: launches, runs the main loop until a task or coroutine lambda
