@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/bus/BusConnection.h"
+#include "platform/services/Pasteboard.h"
+
+namespace quorvo::platform {
+
+/// Something that other applications can ask for, by the name of its message.
+struct Service {
+  std::string message;
+  std::function<void(const Pasteboard& pasteboard, const std::string& userData)> perform;
+};
+
+/// Offers services to the desktop for as long as it exists, without keeping the host alive.
+///
+/// They are performed in order on the port's own thread, so that a busy main thread keeps no other
+/// application waiting, and must not block. A malformed request is refused before it reaches one.
+class ServicesPort {
+ public:
+  /// `name` is the bus name and the interface; with slashes for its dots, it is the object's path.
+  /// Requests can be sent when this returns, or when an earlier owner of the name has left.
+  /// Throws if there is no session bus, or it does not answer.
+  ServicesPort(const std::string& name, std::vector<Service> services);
+
+ private:
+  BusConnection connection_;
+};
+
+}  // namespace quorvo::platform
