@@ -1,0 +1,300 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <filesystem>
+#include <thread>
+
+#include "platform/http/URLSession.h"
+#include "tests/support/common/Waiting.h"
+#include "tests/support/service/LocalService.h"
+
+namespace quorvo::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace test;
+using namespace testing;
+using Code = URLError::Code;
+using Ending = Answer::Ending;
+
+Task<std::string> readAll(AsyncBytes bytes) {
+  std::string body;
+  while (auto chunk = co_await bytes.next()) body += *chunk;
+  co_return body;
+}
+
+Task<std::string> streamWhole(URLRequest request) {
+  co_return co_await readAll((co_await URLSession::shared()->bytes(std::move(request))).bytes);
+}
+
+/// Counts what a transfer tells its delegate.
+struct Tally : URLSessionDataDelegate {
+  ResponseDisposition didReceiveResponse(URLSessionDataTask&, URLResponse) override { return disposition; }
+  void didReceiveData(URLSessionDataTask&, std::string_view chunk) override { bytes += chunk.size(); }
+  void didComplete(URLSessionDataTask&, std::optional<AnyError> failure) override {
+    error = std::move(failure);
+    ++completions;
+  }
+
+  ResponseDisposition disposition = ResponseDisposition::allow;
+  std::atomic<std::size_t> bytes = 0;
+  std::optional<AnyError> error;
+  std::atomic<int> completions = 0;
+};
+
+class URLSessionTest : public Test {
+ protected:
+  URLRequest get(std::string_view path = "/") const { return {.url = service.url(path)}; }
+  URLRequest post() const {
+    return {service.url("/"), "POST", {{"Authorization", "Bearer secret"}}, Data("secret body")};
+  }
+
+  /// The failure of a request, which must be the same whole and streamed.
+  Code failure(const URLRequest& request) {
+    URLError error = failureOf<URLError>(session.data(request));
+    EXPECT_EQ(failureOf<URLError>(streamWhole(request)).code(), error.code());
+    EXPECT_THAT(error.description(), Not(HasSubstr("secret")));
+    return error.code();
+  }
+
+  bool nothingIsOpen() {
+    return eventually([this] { return service.openAnswers() == 0; });
+  }
+
+  LocalService service;
+  URLSession& session = *URLSession::shared();
+};
+
+TEST_F(URLSessionTest, SendsExactlyTheRequestAndReusesTheConnection) {
+  std::string body = std::string("\0\xFF", 2) + std::string(2'000'000, 'x');
+  service.script("/", {.status = 404, .headers = {{"X-Reason", "gone"}}, .body = "<html>", .times = 3});
+
+  auto [data, response] = runMainLoop(
+      session.data({service.url("/a%2Fb?q=1"), "POST", {{"X-Name", "value"}, {"X-Empty", ""}}, Data(body)}));
+  runMainLoop(session.data({service.url("/"), "DELETE"}));
+  runMainLoop(session.data({service.url("/"), "POST"}));
+
+  EXPECT_EQ(data.view(), "<html>");
+  EXPECT_EQ(response.asHTTP()->statusCode, 404);
+  EXPECT_EQ(response.asHTTP()->headers.value("x-reason"), "gone");
+  auto requests = service.requests();
+  EXPECT_EQ(requests[0].path + '?' + requests[0].query, "/a%2Fb?q=1");
+  EXPECT_TRUE(requests[0].body == body);
+  EXPECT_THAT(requests[0].headers, UnorderedElementsAre(Key("host"), Key("content-length"),
+                                                        Pair("x-name", "value"), Pair("x-empty", "")));
+  EXPECT_EQ(requests[1].method, "DELETE");
+  EXPECT_EQ(requests[2].headers["content-length"], "0");
+  EXPECT_EQ(requests[2].connection, requests[0].connection);
+}
+
+TEST_F(URLSessionTest, StartsNoThreadBeforeTheFirstRequest) {
+  auto hasThread = [] {
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task"))
+      if (readFile(thread.path() / "comm") == "quorvo-http\n") return true;
+    return false;
+  };
+  auto task = session.dataTask(get(), std::make_shared<Tally>());
+  EXPECT_FALSE(hasThread());
+  task->resume();
+  EXPECT_TRUE(eventually(hasThread));
+}
+
+TEST_F(URLSessionTest, ServesManyRequestsAtOnce) {
+  service.script("/", {.body = "ok", .times = Answer::always});
+  std::vector<Job<std::string>> jobs;
+  for (int count = 0; count < 300; ++count) jobs.push_back(spawn(streamWhole(get())));
+  for (auto& job : jobs) EXPECT_EQ(runMainLoop(job.value()), "ok");
+}
+
+TEST_F(URLSessionTest, RefusesWhatMustNotBeSent) {
+  EXPECT_EQ(failure({URL()}), Code::unsupportedURL);
+  EXPECT_EQ(failure({*URL::parse("http://127.0.0.1:1/")}), Code::unsupportedURL);
+  EXPECT_EQ(failure({*URL::parse("file:///etc/passwd")}), Code::unsupportedURL);
+  EXPECT_EQ(failure({service.url("/"), "GET / HTTP/1.1\r\nX:"}), Code::badURL);
+  EXPECT_EQ(failure({service.url("/"), "GET", {{"Authorization", "Bearer secret\nX: y"}}}), Code::badURL);
+  for (double seconds : {-1.0, 0.0, std::nan("")})
+    EXPECT_EQ(failure({.url = service.url("/"), .timeoutInterval = Seconds(seconds)}), Code::timedOut);
+  EXPECT_THAT(service.requests(), IsEmpty());
+}
+
+TEST_F(URLSessionTest, TalksOnlyToAServerThatProvesItsName) {
+  int port = *service.url().port();
+  EXPECT_EQ(failure({*URL::parse("https://user:secret@127.0.0.1:1/?secret")}), Code::cannotConnectToHost);
+  EXPECT_EQ(failure({*URL::parse(fmt::format("https://localhost:{}/", port))}),
+            Code::serverCertificateUntrusted);
+  LocalService trustedFromNowOn;
+  EXPECT_EQ(failure(post()), Code::serverCertificateUntrusted);
+  EXPECT_THAT(service.requests(), IsEmpty());
+}
+
+TEST_F(URLSessionTest, ABrokenAnswerIsAnError) {
+  std::string endlessHead = "HTTP/1.1 200 OK\r\n";
+  for (int line = 0; line < 2000; ++line) endlessHead += "X: " + std::string(100, 'x') + "\r\n";
+  const std::pair<Answer, Code> cases[] = {
+      {{.raw = "", .ending = Ending::reset}, Code::networkConnectionLost},
+      {{.raw = ""}, Code::networkConnectionLost},
+      {{.raw = "HTTP/1.1 200 OK\r\nContent-Ty"}, Code::networkConnectionLost},
+      {{.raw = "SSH-2.0\r\n\r\n"}, Code::badServerResponse},
+      {{.raw = endlessHead}, Code::badServerResponse},
+      {{.body = "half", .ending = Ending::truncate}, Code::networkConnectionLost},
+      {{.body = "half", .ending = Ending::reset}, Code::networkConnectionLost},
+      {{.chunks = {{"one"}}, .ending = Ending::truncate}, Code::networkConnectionLost},
+      {{.raw = "HTTP/1.1 200 OK\r\nContent-Length: 9000000000000000\r\n\r\n"}, Code::networkConnectionLost},
+  };
+  for (int index = 0; auto [answer, code] : cases) {
+    std::string path = fmt::format("/{}", index++);
+    answer.times = Answer::always;
+    service.script(path, answer);
+    EXPECT_EQ(failure(get(path)), code) << path;
+  }
+  EXPECT_TRUE(nothingIsOpen());
+}
+
+TEST_F(URLSessionTest, SkipsInterimHeadsAndTrailers) {
+  service.script("/", {.raw = "HTTP/1.1 103 Early Hints\r\nLink: x\r\n\r\n"
+                              "HTTP/1.1 201 Created\r\nTransfer-Encoding: chunked\r\n\r\n"
+                              "2\r\nok\r\n0\r\nLate: y\r\n\r\n"});
+  auto [data, response] = runMainLoop(session.data(get()));
+  EXPECT_EQ(data.view(), "ok");
+  EXPECT_EQ(response, (HTTPURLResponse{service.url("/"), 201, {{"Transfer-Encoding", "chunked"}}}));
+}
+
+TEST_F(URLSessionTest, TheTimeOutCountsIdleTimeOnly) {
+  service.script("/head", {.raw = "", .ending = Ending::stall, .times = 2});
+  service.script("/body", {.body = "half", .ending = Ending::stall, .times = 2});
+  for (const char* path : {"/head", "/body"})
+    EXPECT_EQ(failure({.url = service.url(path), .timeoutInterval = 100ms}), Code::timedOut);
+  EXPECT_TRUE(nothingIsOpen());
+
+  service.script("/slow", {.chunks = std::vector<std::string>(70, "."), .pause = 50ms});
+  EXPECT_EQ(runMainLoop(session.data({.url = service.url("/slow"), .timeoutInterval = 3s})).data.size(), 70);
+}
+
+TEST_F(URLSessionTest, FollowsRedirectsWithinTheOrigin) {
+  service.script("/", {.status = 307, .headers = {{"Location", "/kept"}}, .body = "moved"});
+  service.script("/kept", {.status = 302, .headers = {{"Location", "/turned"}}});
+  service.script("/turned", {.body = "here"});
+
+  auto [data, response] = runMainLoop(session.data(post()));
+
+  EXPECT_EQ(data.view(), "here");
+  EXPECT_EQ(response.url(), service.url("/turned"));
+  auto requests = service.requests();
+  EXPECT_EQ(requests[1].method + ' ' + requests[1].body, "POST secret body");
+  EXPECT_EQ(requests[2].method + ' ' + requests[2].body, "GET ");
+  EXPECT_EQ(requests[2].headers["authorization"], "Bearer secret");
+}
+
+TEST_F(URLSessionTest, ARedirectTakesNoCredentialElsewhere) {
+  std::string roots = readFile(std::getenv("SSL_CERT_FILE"));
+  LocalService other;
+  writeFile(std::getenv("SSL_CERT_FILE"), roots + readFile(std::getenv("SSL_CERT_FILE")));
+
+  const std::tuple<int, std::string, Code> refused[] = {{307, other.origin(), Code::insecureRedirect},
+                                                        {302, "http://127.0.0.1:1/", Code::insecureRedirect},
+                                                        {302, "file:///etc/passwd", Code::insecureRedirect}};
+  for (const auto& [status, target, code] : refused) {
+    service.script("/", {.status = status, .headers = {{"Location", target}}, .times = 2});
+    EXPECT_EQ(failure(post()), code) << target;
+  }
+
+  service.script("/", {.status = 303, .headers = {{"Location", other.origin()}}});
+  runMainLoop(session.data(post()));
+  EXPECT_THAT(other.requests(), ElementsAre(Field(&RecordedRequest::headers, ElementsAre(Key("host")))));
+
+  service.script("/", {.status = 301, .headers = {{"Location", "/"}}, .times = Answer::always});
+  EXPECT_EQ(failure(get()), Code::httpTooManyRedirects);
+}
+
+TEST_F(URLSessionTest, StreamsTheHeadFirstAndEachChunkAsItComes) {
+  service.script("/", {.chunks = {{"one", "two"}}, .hold = Answer::Hold::chunks, .ending = Ending::truncate});
+  auto [bytes, response] = runMainLoop(session.bytes(get()));
+  EXPECT_EQ(response.asHTTP()->statusCode, 200);
+  for (const char* chunk : {"one", "two"}) {
+    service.release();
+    EXPECT_EQ(runMainLoop(bytes.next()), chunk);
+  }
+  EXPECT_EQ(failureOf<URLError>(bytes.next()).code(), Code::networkConnectionLost);
+}
+
+TEST_F(URLSessionTest, ASlowReaderHoldsTheServerBackWithoutTimingOut) {
+  constexpr std::size_t size = 60'000'000;
+  service.script("/", {.body = "0123456789", .repeat = size / 10});
+  auto [bytes, response] = runMainLoop(session.bytes({.url = service.url("/"), .timeoutInterval = 3s}));
+  std::this_thread::sleep_for(3200ms);
+
+  std::size_t total = 0;
+  while (auto chunk = runMainLoop(bytes.next())) {
+    ASSERT_LT(chunk->size(), 2'000'000);
+    ASSERT_EQ(chunk->front(), '0' + total % 10);
+    total += chunk->size();
+  }
+  EXPECT_EQ(total, size);
+}
+
+TEST_F(URLSessionTest, EveryKindOfCancellationStopsTheTransfer) {
+  service.script("/head", {.raw = "", .ending = Ending::stall});
+  service.script("/body", {.body = "x", .ending = Ending::stall, .times = Answer::always});
+  service.script("/flood", {.body = "x", .repeat = 1'000'000'000});
+
+  auto waiting = spawn(session.data(get("/head")));
+  auto reading = spawn(readAll(runMainLoop(session.bytes(get("/body"))).bytes));
+  auto cancelled = runMainLoop(session.bytes(get("/body"))).bytes;
+  std::optional released = runMainLoop(session.bytes(get("/flood"))).bytes;
+  ASSERT_TRUE(eventually([&] { return service.openAnswers() == 4; }));
+
+  waiting.cancel();
+  reading.cancel();
+  cancelled.cancel();
+  released.reset();
+
+  EXPECT_EQ(failureOf<URLError>(waiting.value()).code(), Code::cancelled);
+  EXPECT_EQ(failureOf<URLError>(reading.value()).code(), Code::cancelled);
+  EXPECT_EQ(failureOf<URLError>(cancelled.next()).code(), Code::cancelled);
+  EXPECT_TRUE(nothingIsOpen());
+}
+
+TEST_F(URLSessionTest, ADataTaskCompletesOnceAndLetsGoOfItsDelegate) {
+  service.script("/", {.body = "body", .times = Answer::always});
+  enum Way { allowed, refused, cancelledUnstarted };
+  for (Way way : {allowed, refused, cancelledUnstarted}) {
+    auto tally = std::make_shared<Tally>();
+    if (way == refused) tally->disposition = Tally::ResponseDisposition::cancel;
+    auto task = session.dataTask(get(), tally);
+    if (way == cancelledUnstarted) task->cancel();
+    task->resume();
+    ASSERT_TRUE(eventually([&] { return tally->completions > 0 && tally.use_count() == 1; }));
+
+    EXPECT_EQ(tally->completions, 1);
+    EXPECT_EQ(tally->bytes, way == allowed ? 4 : 0);
+    EXPECT_EQ(tally->error ? tally->error->as<URLError>()->code() : Code::unknown,
+              way == allowed ? Code::unknown : Code::cancelled);
+  }
+}
+
+TEST_F(URLSessionTest, AnExitHoldLastsUntilTheRequestIsOutAndNoLonger) {
+  service.script("/", {.raw = "", .ending = Ending::stall, .times = 2});
+  for (const URLRequest& request : {post(), get()}) {
+    std::size_t before = service.requests().size();
+    auto job = spawn(session.data(request, ExitHold()));
+    EXPECT_TRUE(ExitHold::awaitAll(20s));
+    job.cancel();
+    EXPECT_TRUE(eventually([&] { return service.requests().size() == before + 1; }));
+  }
+  spawn(session.data({*URL::parse("https://127.0.0.1:1")}, ExitHold()));
+  EXPECT_TRUE(ExitHold::awaitAll(20s));
+}
+
+TEST_F(URLSessionTest, TheProcessMayExitAtAnyPointOfATransfer) {
+  service.script("/", {.body = "x", .repeat = 1'000'000'000, .times = Answer::always});
+  auto exitAfter = [this](std::chrono::microseconds delay) {
+    for (int count = 0; count < 8; ++count) session.dataTask(get(), std::make_shared<Tally>())->resume();
+    std::this_thread::sleep_for(delay);
+    std::exit(0);
+  };
+  for (auto delay = 50us; delay < 200ms; delay *= 2) EXPECT_EXIT(exitAfter(delay), ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace quorvo::platform

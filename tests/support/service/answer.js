@@ -1,0 +1,83 @@
+'use strict';
+
+const { setTimeout: sleep } = require('node:timers/promises');
+
+/**
+ * What the service does with a request. Texts may be strings or buffers.
+ *
+ * @typedef {object} Answer
+ * @property {number} [status=200]
+ * @property {Record<string, string>} [headers] The content type is JSON unless they name another.
+ * @property {string|Buffer} [body] Sent with its length.
+ * @property {number} [repeat=1] Sends the body this many times over, as fast as the client takes it.
+ * @property {(string|Buffer)[]} [chunks] In place of a body: sent one by one, in chunked encoding.
+ * @property {number} [pause=0] Seconds to wait before each chunk.
+ * @property {'head'|'chunks'} [hold] Waits for a `release()` before the head, or before each chunk.
+ * @property {string|Buffer} [raw] Sent in place of an HTTP answer, after which the connection is closed.
+ * @property {'end'|'stall'|'reset'|'truncate'} [ending='end'] What happens when all has been sent.
+ * @property {number} [times=1] How many requests it serves.
+ */
+
+const blockSize = 256 * 1024;
+
+/** Resolves when the bytes have left, or the client has. */
+function write(stream, bytes) {
+  return new Promise((resolve) => {
+    stream.once('close', resolve);
+    stream.write(bytes, () => {
+      stream.off('close', resolve);
+      resolve();
+    });
+  });
+}
+
+async function writeRepeated(response, piece, count) {
+  const perBlock = Math.min(count, Math.ceil(blockSize / piece.length));
+  const block = Buffer.alloc(perBlock * piece.length, piece);
+  for (let left = count; left > 0 && !response.destroyed; left -= perBlock)
+    await write(response, block.subarray(0, Math.min(left, perBlock) * piece.length));
+}
+
+async function writeChunks(response, { chunks, pause, hold }, released) {
+  await write(response, '');
+  for (const chunk of chunks) {
+    if (hold === 'chunks') await released();
+    if (pause) await sleep(pause * 1000);
+    if (response.destroyed) return;
+    await write(response, chunk);
+  }
+}
+
+/**
+ * @param {Answer} answer
+ * @param {import('node:http').ServerResponse} response
+ * @param {{released: () => Promise<void>, reset: () => void}} controls
+ */
+async function play(answer, response, { released, reset }) {
+  const { status = 200, headers = {}, body = '', repeat = 1, ending = 'end' } = answer;
+  const { socket } = response;
+  if (answer.hold === 'head') await released();
+
+  if (answer.raw !== undefined) {
+    if (answer.raw.length > 0) await write(socket, answer.raw);
+    if (ending === 'end') socket.end();
+  } else {
+    const length = Buffer.byteLength(body) * repeat;
+    response.statusCode = status;
+    response.setHeader('Content-Type', 'application/json');
+    // An answer that is to break off announces a byte that never comes.
+    if (!answer.chunks) response.setHeader('Content-Length', ending === 'end' ? length : length + 1);
+    for (const [name, value] of Object.entries(headers)) response.setHeader(name, value);
+
+    if (answer.chunks) await writeChunks(response, answer, released);
+    else if (repeat > 1) await writeRepeated(response, Buffer.from(body), repeat);
+    else if (ending === 'end') return void response.end(body);
+    else await write(response, body);
+    if (ending === 'end') response.end();
+  }
+
+  if (ending === 'truncate') socket.end();
+  if (ending === 'reset') reset();
+}
+
+module.exports = { play };
