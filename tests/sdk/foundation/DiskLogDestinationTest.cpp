@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "sdk/foundation/logging/destinations/DiskLogDestination.h"
+#include "tests/support/common/TemporaryFolder.h"
+#include "tests/support/common/Waiting.h"
+
+namespace quorvo {
+namespace {
+
+namespace fs = std::filesystem;
+using Limitations = DiskLogDestination::Limitations;
+using Texts = std::vector<std::string>;
+
+class DiskLog : public testing::Test {
+ protected:
+  /// A line of one letter takes four bytes, so two of them fill a file.
+  static constexpr Limitations ring{.maximumFilesCount = 3, .maximumFileSize = 5};
+
+  DiskLogDestination open(std::optional<Limitations> limitations = ring) {
+    return {"Log", url, QuorvoLogLevel::none,
+            std::make_shared<LogDetails::Formatter>(LogDetails::Formatter::Options()), limitations};
+  }
+  static void write(DiskLogDestination& destination, std::string_view letters) {
+    for (char letter : letters) destination.write({.level = QuorvoLogLevel::verbose, .message = {letter}});
+  }
+  fs::path file(int number) const { return folder / ("Log-" + std::to_string(number) + ".log"); }
+  Texts files() const { return {test::readFile(file(1)), test::readFile(file(2)), test::readFile(file(3))}; }
+
+  test::TemporaryFolder root;
+  fs::path folder = root.path() / "the logs" / "100%";
+  URL url = URL::fileURL(folder.string());
+};
+
+TEST_F(DiskLog, GoesRoundItsRingInPrivateFiles) {
+  auto destination = open();
+  EXPECT_EQ(fs::status(file(1)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+
+  write(destination, "abcdef");
+  EXPECT_EQ(files(), (Texts{"\n> a\n> b", "\n> c\n> d", "\n> e\n> f"}));
+  write(destination, "ghi");
+  EXPECT_EQ(files(), (Texts{"\n> g\n> h", "\n> i", "\n> e\n> f"}));
+}
+
+TEST_F(DiskLog, StartsAtTheFirstFileWithRoom) {
+  const std::pair<Texts, Texts> rows[] = {
+      {{"full!"}, {"full!", "\n> a", ""}},
+      {{"full!", "room", "x"}, {"full!", "room\n> a", "x"}},
+      {{"full!", "full!", "full!"}, {"\n> a", "full!", "full!"}},
+  };
+  for (const auto& [before, after] : rows) {
+    for (int number = 0; const auto& content : before) test::writeFile(file(++number), content);
+    auto destination = open();
+    write(destination, "a");
+    EXPECT_EQ(files(), after);
+  }
+}
+
+TEST_F(DiskLog, WithoutLimitsSharesOneFileWithOtherWriters) {
+  auto first = open(std::nullopt), second = open(std::nullopt);
+  write(first, "a");
+  write(second, "b\xFF");
+  write(first, "c");
+  EXPECT_EQ(test::readFile(folder / "Log.log"), "\n> a\n> b\n> c");
+}
+
+TEST_F(DiskLog, SaysWhyItCannotBeMade) {
+  auto failure = [this](Limitations limitations) {
+    return test::thrownBy<DiskLogDestination::Error>([&] { open(limitations); }).description();
+  };
+  EXPECT_EQ(failure({.maximumFilesCount = 0}), "maximum log files count must be more than zero");
+  test::writeFile(folder, "in the way");
+  EXPECT_EQ(failure(ring), "Fail to create log file at " + file(1).string());
+  url = *URL::parse("https://localhost/logs");
+  EXPECT_EQ(failure(ring), "The URL should be file URL");
+}
+
+TEST_F(DiskLog, MakesADeletedFileAgain) {
+  auto destination = open();
+  write(destination, "abc");
+  fs::remove_all(folder);
+  write(destination, "d");
+  EXPECT_EQ(files(), (Texts{"", "\n> d", ""}));
+}
+
+TEST_F(DiskLog, ResumesWhenItsFolderCanBeWrittenAgain) {
+  auto destination = open();
+  fs::remove_all(folder);
+  test::writeFile(folder, "in the way");
+  write(destination, "a");
+  fs::remove(folder);
+  write(destination, "b");
+  EXPECT_EQ(files(), (Texts{"\n> b", "", ""}));
+}
+
+TEST_F(DiskLog, ResumesWhenTheDiskHasRoomAgain) {
+  auto destination = open(std::nullopt);
+  write(destination, "a");
+
+  rlimit usual;
+  getrlimit(RLIMIT_FSIZE, &usual);
+  rlimit full{.rlim_cur = 6, .rlim_max = usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  write(destination, "bc");
+  setrlimit(RLIMIT_FSIZE, &usual);
+
+  write(destination, "d");
+  EXPECT_EQ(test::readFile(folder / "Log.log"), "\n> a\n>\n> d");
+}
+
+}  // namespace
+}  // namespace quorvo
