@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvo::platform {
+
+/// Another program, started by argument list from any thread. It gets none of the host's descriptors,
+/// blocked or ignored signals, and the host's handling of SIGCHLD stays as it is.
+class Subprocess {
+ public:
+  struct Command {
+    std::vector<std::string> arguments;    ///< The first is looked for along `PATH`.
+    std::vector<std::string> environment;  ///< `NAME=value` entries that replace the host's.
+    /// A detached program has a session of its own and no output, so that it can outlive the host.
+    bool isDetached = false;
+  };
+
+  /// Throws the POSIX error if the program cannot be started.
+  explicit Subprocess(Command command);
+  Subprocess(const Subprocess&) = delete;
+  /// Blocks until the program has ended, so that it leaves no zombie.
+  ~Subprocess();
+
+  int identifier() const { return identifier_; }
+
+  /// Blocks until the program closes its standard output, and gives all of it.
+  std::string readOutput();
+
+  /// Blocks until the program has ended. False if it failed, or if the host collected its status first.
+  bool succeeded();
+
+  /// Asks a program to end. Its `succeeded` must not have returned yet: the identifier is then free again.
+  static void terminate(int identifier);
+
+ private:
+  int identifier_ = 0;
+  int output_ = -1;
+  std::optional<bool> succeeded_;
+};
+
+}  // namespace quorvo::platform

@@ -1,0 +1,29 @@
+#include "platform/desktop/Workspace.h"
+
+#include "platform/base/Error.h"
+#include "platform/desktop/Subprocess.h"
+#include "platform/dispatch/Thread.h"
+
+namespace quorvo::platform {
+namespace {
+
+class XDGWorkspace final : public Workspace {
+ public:
+  void open(const URL& url) override {
+    // Without a scheme, the text would be taken for a path or an option.
+    if (url.scheme().empty()) return;
+    try {
+      // The opener may last as long as the browser does, so a thread of its own waits for its end.
+      auto opener = std::make_unique<Subprocess>(
+          Subprocess::Command{.arguments = {"xdg-open", url.absoluteString()}, .isDetached = true});
+      startThread("quorvo-opener", [opener = std::move(opener)] { opener->succeeded(); });
+    } catch (const Error&) {  // NOLINT(bugprone-empty-catch): this desktop has no opener.
+    }
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<Workspace> Workspace::system() { return std::make_shared<XDGWorkspace>(); }
+
+}  // namespace quorvo::platform

@@ -1,0 +1,87 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/application/Application.h"
+#include "platform/application/NotificationCenter.h"
+#include "platform/base/Immortal.h"
+#include "platform/base/Text.h"
+#include "platform/desktop/Alert.h"
+#include "platform/desktop/Subprocess.h"
+
+namespace quorvo::platform {
+namespace {
+
+/// More would push the buttons off a small screen.
+constexpr std::size_t longestText = 800;
+
+/// Valid UTF-8 of a bounded length, without control characters that a terminal would obey.
+std::string displayable(std::string_view bytes) {
+  std::string text = repairedUTF8(bytes);
+  std::ranges::replace_if(text, [](unsigned char byte) { return byte < ' ' && byte != '\n'; }, ' ');
+  if (text.size() <= longestText) return text;
+  text.resize(longestText);
+  while (!isValidUTF8(text)) text.pop_back();
+  return text + "…";
+}
+
+std::string textOf(const Alert& alert) {
+  std::string text = displayable(alert.messageText);
+  return alert.informativeText.empty() ? text : text + "\n\n" + displayable(alert.informativeText);
+}
+
+/// A single underscore would mark a shortcut key.
+std::string labelOf(std::string_view button) {
+  std::string label;
+  for (char byte : displayable(button)) label.append(byte == '_' ? 2 : 1, byte);
+  return label;
+}
+
+Subprocess::Command commandFor(const Alert& alert) {
+  Subprocess::Command command{
+      .arguments = {"zenity", "--question", "--switch", "--no-markup", "--icon-name=dialog-information",
+                    "--width=420", "--title=" + displayable(alert.title), "--text=" + textOf(alert)},
+      // By default it exits 1 for a button, for a closed window and for a missing display alike.
+      .environment = {"LC_ALL=C.UTF-8", "ZENITY_EXTRA=0", "ZENITY_CANCEL=0", "ZENITY_ESC=0"},
+  };
+  for (const std::string& button : alert.buttons) command.arguments.push_back("--extra-button=" + labelOf(button));
+  return command;
+}
+
+/// Blocks while the window is open. Throws if there was none.
+std::optional<std::int64_t> showWindow(const Alert& alert) {
+  Subprocess zenity(commandFor(alert));
+  Subscription closeAtExit = NotificationCenter::default_().addObserver(
+      Application::willTerminateNotification, [identifier = zenity.identifier()] { Subprocess::terminate(identifier); });
+  std::string output = zenity.readOutput();
+  closeAtExit.cancel();
+
+  auto chosen = std::ranges::find(alert.buttons, output, [](const std::string& button) { return labelOf(button) + '\n'; });
+  if (chosen != alert.buttons.end()) return chosen - alert.buttons.begin();
+  if (!zenity.succeeded()) throw Error::posix(ENODEV, "zenity");
+  return std::nullopt;
+}
+
+class ZenityAlertPresenter final : public AlertPresenter {
+ public:
+  Task<std::optional<std::int64_t>> runModal(Alert alert) override {
+    co_await resumeOn(queue_);
+    try {
+      co_return showWindow(alert);
+    } catch (const Error&) {
+      std::fprintf(stderr, "%s\n", textOf(alert).c_str());
+      co_return std::nullopt;
+    }
+  }
+
+ private:
+  Queue queue_ = DispatchQueue::serial("alerts");
+};
+
+}  // namespace
+
+const std::shared_ptr<AlertPresenter>& AlertPresenter::system() {
+  static auto& presenter = immortal<std::shared_ptr<AlertPresenter>>(std::make_shared<ZenityAlertPresenter>());
+  return presenter;
+}
+
+}  // namespace quorvo::platform
