@@ -103,10 +103,10 @@ class Error : public std::exception {
 };
 
 /// The base of an error type of its own, which `AnyError` then keeps: `class Oops : public TypedError<Oops>`.
-template <class Self>
-class TypedError : public Error {
+template <class Self, class Base = Error>
+class TypedError : public Base {
  public:
-  using Error::Error;
+  using Base::Base;
 
  private:
   std::shared_ptr<const Error> clone() const override {

@@ -17,7 +17,8 @@ class XDGWorkspace final : public Workspace {
       auto opener = std::make_unique<Subprocess>(
           Subprocess::Command{.arguments = {"xdg-open", url.absoluteString()}, .isDetached = true});
       startThread("quorvo-opener", [opener = std::move(opener)] { opener->succeeded(); });
-    } catch (const Error&) {  // NOLINT(bugprone-empty-catch): this desktop has no opener.
+    } catch (const Error&) {
+      // This desktop has no opener.
     }
   }
 };

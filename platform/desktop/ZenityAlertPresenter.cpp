@@ -39,7 +39,7 @@ std::string labelOf(std::string_view button) {
 Subprocess::Command commandFor(const Alert& alert) {
   Subprocess::Command command{
       .arguments = {"zenity", "--question", "--switch", "--no-markup", "--icon-name=dialog-information",
-                    "--width=420", "--title=" + displayable(alert.title), "--text=" + textOf(alert)},
+                    "--title=" + displayable(alert.title), "--text=" + textOf(alert)},
       // By default it exits 1 for a button, for a closed window and for a missing display alike.
       .environment = {"LC_ALL=C.UTF-8", "ZENITY_EXTRA=0", "ZENITY_CANCEL=0", "ZENITY_ESC=0"},
   };

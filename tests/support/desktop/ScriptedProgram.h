@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tests/support/common/TemporaryFolder.h"
+
+namespace quorvo::test {
+
+/// A shell script that stands first on `PATH` under a program's name, until it is destroyed.
+class ScriptedProgram {
+ public:
+  ScriptedProgram(const std::string& name, std::string_view script);
+  ~ScriptedProgram();
+
+  /// What its runs have appended to the file `$RECORD`.
+  std::string record() const { return readFile(folder_.path() / "record"); }
+
+ private:
+  TemporaryFolder folder_;
+  std::string previousPath_;
+};
+
+}  // namespace quorvo::test
