@@ -24,7 +24,8 @@ void WindowRestoration::replaceHandler(Handler handler) {
   slot().handler.swap(handler);
 }
 
-bool WindowRestoration::restoreWindow(const std::string& identifier, const Data& state, Completion completion) {
+bool WindowRestoration::restoreWindow(const std::string& identifier, const Data& state,
+                                      Completion completion) {
   std::unique_lock lock(slot().mutex);
   Handler handler = slot().handler;
   lock.unlock();

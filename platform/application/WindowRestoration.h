@@ -12,7 +12,8 @@ class WindowRestoration {
  public:
   using Completion = std::function<void(bool isRestored)>;
   /// Answers whether restoration has started; only then will the completion be called.
-  using Handler = std::function<bool(const std::string& identifier, const Data& state, Completion completion)>;
+  using Handler =
+      std::function<bool(const std::string& identifier, const Data& state, Completion completion)>;
 
   /// The application has one handler, and keeps it until the next replaces it.
   static void replaceHandler(Handler handler);

@@ -52,8 +52,8 @@ int launch(pid_t& identifier, char* const* arguments, char* const* environment, 
   posix_spawnattr_setsigmask(&attributes, &signals);
   sigfillset(&signals);
   posix_spawnattr_setsigdefault(&attributes, &signals);
-  posix_spawnattr_setflags(&attributes,
-                           POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | (isDetached ? POSIX_SPAWN_SETSID : 0));
+  posix_spawnattr_setflags(
+      &attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | (isDetached ? POSIX_SPAWN_SETSID : 0));
 
   return posix_spawnp(&identifier, arguments[0], &files, &attributes, arguments, environment);
 }
@@ -66,8 +66,8 @@ Subprocess::Subprocess(Command command) {
   if (!command.isDetached && pipe2(ends.data(), O_CLOEXEC) != 0)
     throw Error::posix(errno, command.arguments.front());
 
-  int failure = launch(identifier_, nullTerminated(command.arguments).data(), nullTerminated(environment).data(),
-                       ends[1], command.isDetached);
+  int failure = launch(identifier_, nullTerminated(command.arguments).data(),
+                       nullTerminated(environment).data(), ends[1], command.isDetached);
   if (!command.isDetached) {
     close(ends[1]);
     if (failure) close(ends[0]);

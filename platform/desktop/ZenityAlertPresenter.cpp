@@ -43,7 +43,8 @@ Subprocess::Command commandFor(const Alert& alert) {
       // By default it exits 1 for a button, for a closed window and for a missing display alike.
       .environment = {"LC_ALL=C.UTF-8", "ZENITY_EXTRA=0", "ZENITY_CANCEL=0", "ZENITY_ESC=0"},
   };
-  for (const std::string& button : alert.buttons) command.arguments.push_back("--extra-button=" + labelOf(button));
+  for (const std::string& button : alert.buttons)
+    command.arguments.push_back("--extra-button=" + labelOf(button));
   return command;
 }
 
@@ -51,11 +52,13 @@ Subprocess::Command commandFor(const Alert& alert) {
 std::optional<std::int64_t> showWindow(const Alert& alert) {
   Subprocess zenity(commandFor(alert));
   Subscription closeAtExit = NotificationCenter::default_().addObserver(
-      Application::willTerminateNotification, [identifier = zenity.identifier()] { Subprocess::terminate(identifier); });
+      Application::willTerminateNotification,
+      [identifier = zenity.identifier()] { Subprocess::terminate(identifier); });
   std::string output = zenity.readOutput();
   closeAtExit.cancel();
 
-  auto chosen = std::ranges::find(alert.buttons, output, [](const std::string& button) { return labelOf(button) + '\n'; });
+  auto chosen = std::ranges::find(alert.buttons, output,
+                                  [](const std::string& button) { return labelOf(button) + '\n'; });
   if (chosen != alert.buttons.end()) return chosen - alert.buttons.begin();
   if (!zenity.succeeded()) throw Error::posix(ENODEV, "zenity");
   return std::nullopt;
@@ -80,7 +83,8 @@ class ZenityAlertPresenter final : public AlertPresenter {
 }  // namespace
 
 const std::shared_ptr<AlertPresenter>& AlertPresenter::system() {
-  static auto& presenter = immortal<std::shared_ptr<AlertPresenter>>(std::make_shared<ZenityAlertPresenter>());
+  static auto& presenter =
+      immortal<std::shared_ptr<AlertPresenter>>(std::make_shared<ZenityAlertPresenter>());
   return presenter;
 }
 

@@ -17,6 +17,7 @@ constexpr std::pair<OSStatus, std::string_view> messages[] = {
     {errSecItemNotFound, "The item could not be found in the keychain."},
     {errSecInteractionNotAllowed, "The keychain is locked, and the user cannot be asked to unlock it."},
     {errSecDecode, "The keychain's answer could not be read."},
+    {errSecMissingEntitlement, "The application may not use this part of the keychain."},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ inline constexpr OSStatus errSecDuplicateItem = -25299;
 inline constexpr OSStatus errSecItemNotFound = -25300;
 inline constexpr OSStatus errSecInteractionNotAllowed = -25308;
 inline constexpr OSStatus errSecDecode = -26275;
+inline constexpr OSStatus errSecMissingEntitlement = -34018;
 
 inline constexpr char NSOSStatusErrorDomain[] = "NSOSStatusErrorDomain";
 

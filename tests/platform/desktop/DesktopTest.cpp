@@ -18,7 +18,8 @@ using test::eventually;
 using test::ScriptedProgram;
 using testing::HasSubstr;
 
-const Alert question{.messageText = "Out of credits.", .informativeText = "Buy more.", .buttons = {"Buy", "Close"}};
+const Alert question{
+    .messageText = "Out of credits.", .informativeText = "Buy more.", .buttons = {"Buy", "Close"}};
 
 auto show(Alert alert) { return spawn(AlertPresenter::system()->runModal(std::move(alert))); }
 
@@ -32,7 +33,8 @@ TEST(Subprocess, InheritsNeitherDescriptorsNorSignalState) {
   auto previous = std::signal(SIGPIPE, SIG_IGN);
   // The pool's threads block every signal.
   auto outputOf = [](std::vector<std::string> arguments) {
-    return runMainLoop(spawn([&] -> Task<std::string> { co_return Subprocess({arguments}).readOutput(); }).value());
+    return runMainLoop(
+        spawn([&] -> Task<std::string> { co_return Subprocess({arguments}).readOutput(); }).value());
   };
 
   EXPECT_EQ(outputOf({"ls", "/proc/self/fd"}), "0\n1\n2\n3\n");

@@ -34,11 +34,13 @@ std::vector<std::string> VirtualDisplay::Window::pointAt(int x, int y) const {
 }
 
 std::optional<VirtualDisplay::Window> VirtualDisplay::windowOf(const std::string& program) const {
-  std::string geometry = xdotool({"search", "--onlyvisible", "--class", program, "getwindowgeometry", "--shell"});
+  std::string geometry =
+      xdotool({"search", "--onlyvisible", "--class", program, "getwindowgeometry", "--shell"});
   unsigned long identifier = 0;
   int width = 0;
   int height = 0;
-  if (std::sscanf(geometry.c_str(), "WINDOW=%lu X=%*d Y=%*d WIDTH=%d HEIGHT=%d", &identifier, &width, &height) != 3)
+  if (std::sscanf(geometry.c_str(), "WINDOW=%lu X=%*d Y=%*d WIDTH=%d HEIGHT=%d", &identifier, &width,
+                  &height) != 3)
     return std::nullopt;
   return Window{std::to_string(identifier), width, height};
 }

@@ -1,0 +1,62 @@
+#include "tests/support/keyring/Keyring.h"
+
+#include <stdexcept>
+
+#include "tests/support/common/Waiting.h"
+
+namespace quorvo::test {
+namespace {
+
+constexpr char loginCollection[] = "/org/freedesktop/secrets/collection/login";
+
+}  // namespace
+
+Keyring::Keyring(const PrivateBus& bus) : busAddress_(bus.address()) { start(); }
+
+void Keyring::start() {
+  daemon_.emplace(isolated({"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"}));
+  daemon_->write("pw");
+  daemon_->closeInput();
+  if (!eventually([this] {
+        return callService({"ReadAlias", "s", "default"}).value_or("").contains(loginCollection);
+      }))
+    throw std::runtime_error("gnome-keyring-daemon did not start; run scripts/setup");
+}
+
+void Keyring::lock() const {
+  if (!callService({"Lock", "ao", "1", loginCollection}))
+    throw std::runtime_error("The keyring did not lock");
+}
+
+std::optional<std::string> Keyring::lookup(const std::string& service, const std::string& account) const {
+  return run({"secret-tool", "lookup", "service", service, "account", account});
+}
+
+void Keyring::store(const std::string& service, const std::string& account, std::string_view secret) const {
+  if (!run({"secret-tool", "store", "--label=Test", "service", service, "account", account}, secret))
+    throw std::runtime_error("secret-tool stored nothing");
+}
+
+std::vector<std::string> Keyring::isolated(std::vector<std::string> command) const {
+  std::string home = home_.path();
+  command.insert(command.begin(),
+                 {"sh", "-c", R"(exec env "$@" 2>/dev/null)", "sh", "HOME=" + home, "XDG_DATA_HOME=" + home,
+                  "XDG_RUNTIME_DIR=" + home, "DBUS_SESSION_BUS_ADDRESS=" + busAddress_});
+  return command;
+}
+
+std::optional<std::string> Keyring::run(std::vector<std::string> command, std::string_view input) const {
+  ChildProcess tool(isolated(std::move(command)));
+  tool.write(input);
+  std::string output = tool.readAll();
+  return tool.wait() == 0 ? std::optional(output) : std::nullopt;
+}
+
+std::optional<std::string> Keyring::callService(std::vector<std::string> methodAndArguments) const {
+  methodAndArguments.insert(methodAndArguments.begin(),
+                            {"busctl", "--user", "call", "org.freedesktop.secrets",
+                             "/org/freedesktop/secrets", "org.freedesktop.Secret.Service"});
+  return run(std::move(methodAndArguments));
+}
+
+}  // namespace quorvo::test
