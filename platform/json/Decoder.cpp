@@ -1,0 +1,251 @@
+#include "platform/json/Decoder.h"
+
+#include <fmt/core.h>
+#include <pthread.h>
+#include <simdjson.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace quorvo::platform::json {
+namespace {
+
+namespace dom = simdjson::dom;
+using Position = std::array<std::uintptr_t, 2>;
+
+dom::element elementAt(Position position) { return std::bit_cast<dom::element>(position); }
+Position positionOf(auto handle) { return std::bit_cast<Position>(handle); }
+
+std::string_view nameOf(Decoder::Kind kind) {
+  constexpr std::string_view names[] = {"null", "a Boolean", "a number", "a number", "a string", "an array", "an object"};
+  return names[std::to_underlying(kind)];
+}
+
+/// Paths are worked out only on failure, by looking for the value from the top.
+bool findPath(dom::element from, Position target, std::string& path) {
+  if (positionOf(from) == target) return true;
+  auto leadsThere = [&, length = path.size()](auto step, dom::element child) {
+    path.resize(length);
+    appendToPath(path, step);
+    return findPath(child, target, path);
+  };
+  if (dom::array array; !from.get(array)) {
+    std::size_t index = 0;
+    for (dom::element element : array)
+      if (leadsThere(index++, element)) return true;
+  } else if (dom::object object; !from.get(object)) {
+    for (auto [name, value] : object)
+      if (leadsThere(name, value)) return true;
+  }
+  return false;
+}
+
+/// The text with a fraction added to each integer past 64 bits, which the parser would refuse.
+/// Nothing if it nests too deep; the parser's own count is off by one for empty containers.
+std::optional<std::string> withWideIntegersAsNumbers(std::string_view text) {
+  std::string result;
+  int depth = 0;
+  while (!text.empty()) {
+    std::size_t length = 1;
+    bool isWide = false;
+    if (text[0] == '"') {
+      while (length < text.size() && text[length] != '"') length += text[length] == '\\' ? 2 : 1;
+      ++length;
+    } else if (text[0] == '[' || text[0] == '{') {
+      if (++depth > maximumDepth) return std::nullopt;
+    } else if (text[0] == ']' || text[0] == '}') {
+      --depth;
+    } else if (text[0] == '-' || (text[0] >= '0' && text[0] <= '9')) {
+      std::string_view token = text.substr(0, text.find_first_not_of("0123456789+-.eE"));
+      std::int64_t value = 0;
+      auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+      isWide = error == std::errc::result_out_of_range && end == token.data() + token.size();
+      length = token.size();
+    }
+    result.append(text.substr(0, length)).append(isWide ? ".0" : "");
+    text.remove_prefix(std::min(length, text.size()));
+  }
+  return result;
+}
+
+}  // namespace
+
+struct Document::Parser {
+  /// A parser that has grown past this is not kept for the next document.
+  static constexpr std::size_t largestKept = 256 * 1024;
+
+  simdjson::error_code parse(std::string_view text, std::size_t depth, dom::element& root) {
+    padded.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+    padded.assign(text).append(simdjson::SIMDJSON_PADDING, ' ');
+    if (parser.max_depth() != depth)
+      if (auto error = parser.allocate(text.size(), depth)) return error;
+    return parser.parse(padded.data(), text.size(), false).get(root);
+  }
+
+  /// Each thread keeps one parser between documents.
+  static pthread_key_t spare();
+
+  dom::parser parser;
+  std::string padded;
+};
+
+// A thread key, not a `thread_local`: exit() destroys those before the exit handlers, which may still decode.
+pthread_key_t Document::Parser::spare() {
+  static const pthread_key_t key = [] {
+    pthread_key_t made{};
+    if (int error = pthread_key_create(&made, [](void* parser) { delete static_cast<Parser*>(parser); }))
+      throw Error::posix(error, "Making a thread key");
+    return made;
+  }();
+  return key;
+}
+
+Document::Document(std::string_view text, Options options)
+    : options_(options), parser_(static_cast<Parser*>(pthread_getspecific(Parser::spare()))) {
+  if (parser_) pthread_setspecific(Parser::spare(), nullptr);
+  else parser_ = std::make_unique<Parser>();
+
+  dom::element root;
+  simdjson::error_code error = parser_->parse(text, maximumDepth, root);
+  if (error == simdjson::NUMBER_ERROR || error == simdjson::DEPTH_ERROR) {
+    std::optional<std::string> retry = withWideIntegersAsNumbers(text);
+    error = retry ? parser_->parse(*retry, maximumDepth + 1, root) : simdjson::DEPTH_ERROR;
+  }
+  if (error) {
+    throw DecodingError(DecodingError::Kind::dataCorrupted, "",
+                        fmt::format("The given data was not valid JSON. {}", simdjson::error_message(error)));
+  }
+  root_ = positionOf(root);
+}
+
+Document::~Document() {
+  if (parser_->padded.size() <= Parser::largestKept && !pthread_getspecific(Parser::spare()))
+    pthread_setspecific(Parser::spare(), parser_.release());
+}
+
+Decoder::Kind Decoder::kind() const {
+  switch (elementAt(position_).type()) {
+    case dom::element_type::BOOL: return Kind::boolean;
+    case dom::element_type::INT64: return Kind::integer;
+    case dom::element_type::UINT64:
+    case dom::element_type::DOUBLE: return Kind::number;
+    case dom::element_type::STRING: return Kind::string;
+    case dom::element_type::ARRAY: return Kind::array;
+    case dom::element_type::OBJECT: return Kind::object;
+    default: return Kind::null;
+  }
+}
+
+const Options& Decoder::options() const { return document_->options_; }
+
+bool Decoder::boolean() const {
+  bool value = false;
+  if (elementAt(position_).get(value)) failExpecting("a Boolean");
+  return value;
+}
+
+std::int64_t Decoder::integer() const {
+  if (std::int64_t value = 0; !elementAt(position_).get(value)) return value;
+  if (kind() != Kind::number) failExpecting("an integer");
+  double value = number();
+  if (value != std::trunc(value) || std::abs(value) >= 0x1p63)
+    failCorrupted(fmt::format("The number {} does not fit in an integer.", value));
+  return static_cast<std::int64_t>(value);
+}
+
+double Decoder::number() const {
+  double value = 0;
+  if (elementAt(position_).get(value)) failExpecting("a number");
+  return value;
+}
+
+std::string_view Decoder::string() const {
+  std::string_view value;
+  if (elementAt(position_).get(value)) failExpecting("a string");
+  return value;
+}
+
+Decoder::Range<Decoder> Decoder::elements() const {
+  dom::array array;
+  if (elementAt(position_).get(array)) failExpecting("an array");
+  return {document_, positionOf(array.begin()), positionOf(array.end()), array.size()};
+}
+
+Decoder::Range<Decoder::Member> Decoder::members() const {
+  dom::object object;
+  if (elementAt(position_).get(object)) failExpecting("an object");
+  return {document_, positionOf(object.begin()), positionOf(object.end()), object.size()};
+}
+
+template <>
+Decoder Decoder::Range<Decoder>::operator*() const {
+  return {document_, positionOf(*std::bit_cast<dom::array::iterator>(next_))};
+}
+
+template <>
+void Decoder::Range<Decoder>::operator++() {
+  next_ = positionOf(++std::bit_cast<dom::array::iterator>(next_));
+}
+
+template <>
+Decoder::Member Decoder::Range<Decoder::Member>::operator*() const {
+  auto member = std::bit_cast<dom::object::iterator>(next_);
+  return {member.key(), {document_, positionOf(member.value())}};
+}
+
+template <>
+void Decoder::Range<Decoder::Member>::operator++() {
+  next_ = positionOf(++std::bit_cast<dom::object::iterator>(next_));
+}
+
+std::optional<Decoder> Decoder::find(Key key) const {
+  for (const auto& [name, value] : members())
+    if (name == key.name) return value;
+  if (options().keys == Options::Keys::asDeclared) return std::nullopt;
+  for (const auto& [name, value] : members())
+    if ((key.hasCapitals || isIrregular(name)) && camelCased(name) == camelCased(key.name)) return value;
+  return std::nullopt;
+}
+
+Decoder Decoder::at(Key key) const {
+  std::optional<Decoder> member = find(key);
+  if (!member) failMissing(key);
+  return *member;
+}
+
+bool Decoder::isIrregular(std::string_view name) {
+  char previous = 0;
+  for (char letter : name)
+    if ((letter >= 'A' && letter <= 'Z') || (std::exchange(previous, letter) == '_' && letter == '_')) return true;
+  return false;
+}
+
+std::string Decoder::path() const {
+  std::string path;
+  findPath(elementAt(document_->root_), position_, path);
+  return path;
+}
+
+void Decoder::fail(DecodingError::Kind kind, std::string debugDescription) const {
+  throw DecodingError(kind, path(), std::move(debugDescription));
+}
+
+void Decoder::failCorrupted(std::string debugDescription) const {
+  fail(DecodingError::Kind::dataCorrupted, std::move(debugDescription));
+}
+
+void Decoder::failExpecting(std::string_view expected) const {
+  fail(isNull() ? DecodingError::Kind::valueNotFound : DecodingError::Kind::typeMismatch,
+       fmt::format("Expected {} but found {} instead.", expected, nameOf(kind())));
+}
+
+void Decoder::failMissing(Key key) const {
+  std::string keyPath = path();
+  appendToPath(keyPath, key.name);
+  throw DecodingError(DecodingError::Kind::keyNotFound, std::move(keyPath),
+                      fmt::format("No value associated with key \"{}\".", key.name));
+}
+
+}  // namespace quorvo::platform::json
