@@ -17,12 +17,16 @@ namespace quorvo::platform::json {
 template <class T>
 struct Coder {
   static void read(const Decoder& in, T& value) {
-    if constexpr (requires { T::decode(in); }) value = T::decode(in);
-    else readFields(in, value, T::codingKeys);
+    if constexpr (requires { T::decode(in); })
+      value = T::decode(in);
+    else
+      readFields(in, value, T::codingKeys);
   }
   static void write(Encoder& out, const T& value) {
-    if constexpr (requires { value.encode(out); }) value.encode(out);
-    else writeFields(out, value, T::codingKeys);
+    if constexpr (requires { value.encode(out); })
+      value.encode(out);
+    else
+      writeFields(out, value, T::codingKeys);
   }
 };
 
@@ -95,8 +99,10 @@ struct Coder<URL> {
 template <class T>
 struct Coder<std::optional<T>> {
   static void read(const Decoder& in, std::optional<T>& value) {
-    if (in.isNull()) value.reset();
-    else Coder<T>::read(in, value.emplace());
+    if (in.isNull())
+      value.reset();
+    else
+      Coder<T>::read(in, value.emplace());
   }
   static void write(Encoder& out, const std::optional<T>& value) { value ? out.write(*value) : out.null(); }
 };
@@ -118,7 +124,8 @@ struct Coder<std::map<std::string, T, Order>> {
   static void read(const Decoder& in, std::map<std::string, T, Order>& map) {
     map.clear();
     for (const auto& [name, value] : in.members())
-      if (auto [entry, isNew] = map.try_emplace(std::string(name)); isNew) Coder<T>::read(value, entry->second);
+      if (auto [entry, isNew] = map.try_emplace(std::string(name)); isNew)
+        Coder<T>::read(value, entry->second);
   }
   static void write(Encoder& out, const std::map<std::string, T, Order>& map) {
     out.object([&] {

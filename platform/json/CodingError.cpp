@@ -37,7 +37,9 @@ UserInfo userInfoOf(const Failure& failure, std::string codingPath, std::string 
           {NSDebugDescriptionErrorKey, std::move(debugDescription)}};
 }
 
-std::string textOf(const Error& error, std::string_view key) { return *error.userInfoValue<std::string>(key); }
+std::string textOf(const Error& error, std::string_view key) {
+  return *error.userInfoValue<std::string>(key);
+}
 
 std::string describeFailure(const Failure& failure, const Error& error) {
   std::string path = textOf(error, codingPathKey);

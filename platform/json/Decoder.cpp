@@ -19,7 +19,8 @@ dom::element elementAt(Position position) { return std::bit_cast<dom::element>(p
 Position positionOf(auto handle) { return std::bit_cast<Position>(handle); }
 
 std::string_view nameOf(Decoder::Kind kind) {
-  constexpr std::string_view names[] = {"null", "a Boolean", "a number", "a number", "a string", "an array", "an object"};
+  constexpr std::string_view names[] = {"null",     "a Boolean", "a number", "a number",
+                                        "a string", "an array",  "an object"};
   return names[std::to_underlying(kind)];
 }
 
@@ -104,8 +105,10 @@ pthread_key_t Document::Parser::spare() {
 
 Document::Document(std::string_view text, Options options)
     : options_(options), parser_(static_cast<Parser*>(pthread_getspecific(Parser::spare()))) {
-  if (parser_) pthread_setspecific(Parser::spare(), nullptr);
-  else parser_ = std::make_unique<Parser>();
+  if (parser_)
+    pthread_setspecific(Parser::spare(), nullptr);
+  else
+    parser_ = std::make_unique<Parser>();
 
   dom::element root;
   simdjson::error_code error = parser_->parse(text, maximumDepth, root);
@@ -218,7 +221,8 @@ Decoder Decoder::at(Key key) const {
 bool Decoder::isIrregular(std::string_view name) {
   char previous = 0;
   for (char letter : name)
-    if ((letter >= 'A' && letter <= 'Z') || (std::exchange(previous, letter) == '_' && letter == '_')) return true;
+    if ((letter >= 'A' && letter <= 'Z') || (std::exchange(previous, letter) == '_' && letter == '_'))
+      return true;
   return false;
 }
 

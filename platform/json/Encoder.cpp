@@ -17,7 +17,9 @@ bool needsEscape(unsigned char byte) { return byte < 0x20 || byte == '"' || byte
 /// How many bytes can be copied as they are, looked at eight at a time.
 std::size_t plainLength(std::string_view text) {
   constexpr std::uint64_t ones = 0x0101010101010101;
-  auto hasBelow = [](std::uint64_t word, std::uint64_t limit) { return (word - ones * limit) & ~word & ones * 0x80; };
+  auto hasBelow = [](std::uint64_t word, std::uint64_t limit) {
+    return (word - ones * limit) & ~word & ones * 0x80;
+  };
   std::size_t length = 0;
   for (std::uint64_t word = 0; length + sizeof word <= text.size(); length += sizeof word) {
     std::memcpy(&word, text.data() + length, sizeof word);
@@ -59,7 +61,8 @@ void Encoder::number(double value) {
 }
 
 void Encoder::string(std::string_view value) {
-  if (!isASCII(value) && !simdjson::validate_utf8(value.data(), value.size())) return string(repairedUTF8(value));
+  if (!isASCII(value) && !simdjson::validate_utf8(value.data(), value.size()))
+    return string(repairedUTF8(value));
   append("\"");
   while (!value.empty()) {
     std::size_t plain = plainLength(value);
@@ -82,8 +85,10 @@ void Encoder::token(std::string_view text) {
 
 void Encoder::writeKey(Key key) {
   append("\"");
-  if (key.hasCapitals && options_.keys == Options::Keys::snakeCase) append(snakeCased(key.name));
-  else append(key.name);
+  if (key.hasCapitals && options_.keys == Options::Keys::snakeCase)
+    append(snakeCased(key.name));
+  else
+    append(key.name);
   append("\":");
 }
 
@@ -110,8 +115,10 @@ void Encoder::close(char bracket) {
 std::string Encoder::pathTo(const Step* step) {
   if (!step) return {};
   std::string path = pathTo(step->outer);
-  if (step->name) appendToPath(path, *step->name);
-  else appendToPath(path, step->index);
+  if (step->name)
+    appendToPath(path, *step->name);
+  else
+    appendToPath(path, step->index);
   return path;
 }
 

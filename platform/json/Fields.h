@@ -87,7 +87,8 @@ consteval Field<detail::RecordOf<member>> defaulted(Key key) {
 /// The record's constant `type`, written under "type" and never read.
 template <class Record>
 consteval Field<Record> typeTag() {
-  return {.key = "type", .write = [](Encoder& out, const Key& key, const Record&) { out.member(key, Record::type); }};
+  return {.key = "type",
+          .write = [](Encoder& out, const Key& key, const Record&) { out.member(key, Record::type); }};
 }
 
 /// Reads a record by a table; for a `decode` of its own that does more than that.
@@ -127,11 +128,15 @@ void readFields(const Decoder& in, Record& record, Fields<Record> table) {
     const Field<Record>& field = fields[index];
     if (!field.read) continue;
     std::optional<Decoder> member;
-    if (found >> index & 1) member = slots[index].value;
-    else if (mayNeedConversion || field.key.hasCapitals) member = in.find(field.key);
+    if (found >> index & 1)
+      member = slots[index].value;
+    else if (mayNeedConversion || field.key.hasCapitals)
+      member = in.find(field.key);
 
-    if (member && (field.isRequired || !member->isNull())) field.read(*member, record);
-    else if (field.isRequired) in.failMissing(field.key);
+    if (member && (field.isRequired || !member->isNull()))
+      field.read(*member, record);
+    else if (field.isRequired)
+      in.failMissing(field.key);
   }
 }
 

@@ -1,9 +1,8 @@
-#include "platform/json/Coding.h"
-
 #include <bit>
 #include <cmath>
 #include <random>
 
+#include "platform/json/Coding.h"
 #include "platform/json/Value.h"
 #include "tests/support/common/Waiting.h"
 
@@ -27,12 +26,8 @@ struct Note {
 };
 
 constinit const Fields<Note> Note::codingKeys = {
-    field<&Note::noteID>("note_id"),
-    field<&Note::createdAt>("createdAt"),
-    field<&Note::bytes>("bytes"),
-    field<&Note::link>("link"),
-    defaulted<&Note::weight>("weight"),
-    field<&Note::tags>("tags"),
+    field<&Note::noteID>("note_id"),  field<&Note::createdAt>("createdAt"), field<&Note::bytes>("bytes"),
+    field<&Note::link>("link"),       defaulted<&Note::weight>("weight"),   field<&Note::tags>("tags"),
     field<&Note::replies>("replies"),
 };
 
@@ -41,21 +36,32 @@ std::string nested(int depth, std::string_view core) {
 }
 
 TEST(JSON, CodesRecordsInBothForms) {
-  auto note = decode<Note>(R"({"tags": {"camelKey": "x"}, "noteId": 2.0, "created_at": 978307201.5, "other": [],
-                               "bytes": "aGk=", "link": null, "weight": null, "bytes": 0})", service);
+  auto note =
+      decode<Note>(R"({"tags": {"camelKey": "x"}, "noteId": 2.0, "created_at": 978307201.5, "other": [],
+                               "bytes": "aGk=", "link": null, "weight": null, "bytes": 0})",
+                   service);
   EXPECT_EQ(encode(note, service),
             R"({"note_id":2,"created_at":978307201.5,"bytes":"aGk=","weight":1,"tags":{"camelKey":"x"}})");
-  EXPECT_EQ(encode(note), R"({"note_id":2,"createdAt":1.5,"bytes":"aGk=","weight":1,"tags":{"camelKey":"x"}})");
+  EXPECT_EQ(encode(note),
+            R"({"note_id":2,"createdAt":1.5,"bytes":"aGk=","weight":1,"tags":{"camelKey":"x"}})");
   EXPECT_EQ(decode<Note>(encode(note)).createdAt, note.createdAt);
   EXPECT_THROW(decode<Note>(R"({"noteId": 2})"), DecodingError);
 }
 
 TEST(JSON, ConvertsKeys) {
-  for (auto [camel, snake] : {std::pair{"oneTwoThree", "one_two_three"}, {"previousResponseID", "previous_response_id"},
-                              {"myURLProperty", "my_url_property"}, {"b64Json", "b64_json"}, {"model3D", "model3_d"},
-                              {"URL", "u_rl"}, {"", ""}})
+  for (auto [camel, snake] : {std::pair{"oneTwoThree", "one_two_three"},
+                              {"previousResponseID", "previous_response_id"},
+                              {"myURLProperty", "my_url_property"},
+                              {"b64Json", "b64_json"},
+                              {"model3D", "model3_d"},
+                              {"URL", "u_rl"},
+                              {"", ""}})
     EXPECT_EQ(snakeCased(camel), snake);
-  for (auto [snake, camel] : {std::pair{"first_id", "firstId"}, {"__a_b__", "__aB__"}, {"ID", "ID"}, {"A__BC", "aBc"}, {"__", "__"}})
+  for (auto [snake, camel] : {std::pair{"first_id", "firstId"},
+                              {"__a_b__", "__aB__"},
+                              {"ID", "ID"},
+                              {"A__BC", "aBc"},
+                              {"__", "__"}})
     EXPECT_EQ(camelCased(snake), camel);
 }
 
@@ -71,7 +77,8 @@ TEST(JSON, ReportsTheKindAndPathOfAFailure) {
       {R"({"note_id": 9223372036854775808})", dataCorrupted, "note_id"},
       {R"({"note_id": 1, "bytes": "aGk"})", dataCorrupted, "bytes"},
       {R"({"note_id": 1, "link": ""})", dataCorrupted, "link"},
-      {R"({"note_id": 1, "replies": [{"note_id": 2}, {"note_id": 3, "tags": {"a": 1}}]})", typeMismatch, "replies[1].tags.a"},
+      {R"({"note_id": 1, "replies": [{"note_id": 2}, {"note_id": 3, "tags": {"a": 1}}]})", typeMismatch,
+       "replies[1].tags.a"},
   };
   for (auto [text, kind, path] : cases) {
     auto error = thrownBy<DecodingError>([&] { decode<Note>(text, service); });
@@ -88,10 +95,14 @@ TEST(JSON, KeepsEveryNumberExactly) {
     std::uint64_t bits = round == 0 ? 1ULL << 63 : random();
     double value = round % 2 ? static_cast<double>(bits) * 1e3 : std::bit_cast<double>(bits);
     if (!std::isfinite(value)) continue;
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(decode<double>(encode(value))), std::bit_cast<std::uint64_t>(value)) << value;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(decode<double>(encode(value))),
+              std::bit_cast<std::uint64_t>(value))
+        << value;
   }
-  EXPECT_EQ(decode<Value>(R"([-9223372036854775808, 9223372036854775808, -1000000000000000000000, "1000000000000000000000"])"),
-            Value(Value::Array{INT64_MIN, 0x1p63, -1e21, "1000000000000000000000"}));
+  EXPECT_EQ(
+      decode<Value>(
+          R"([-9223372036854775808, 9223372036854775808, -1000000000000000000000, "1000000000000000000000"])"),
+      Value(Value::Array{INT64_MIN, 0x1p63, -1e21, "1000000000000000000000"}));
 }
 
 TEST(JSON, NestsExactlyToTheLimit) {
