@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 #include "platform/base/Error.h"
@@ -38,6 +40,12 @@ std::optional<Path> FileManager::directory(SearchPathDirectory directory) {
 
 Path FileManager::temporaryDirectory() {
   return absolutePath(ProcessInfo::environment("TMPDIR")).value_or("/tmp");
+}
+
+bool FileManager::isSafeComponent(std::string_view name) {
+  auto isUnsafe = [](unsigned char byte) { return byte == '/' || byte < ' '; };
+  return !name.empty() && name.size() <= NAME_MAX && name != "." && name != ".." &&
+         std::ranges::none_of(name, isUnsafe);
 }
 
 bool FileManager::fileExists(const Path& path) {

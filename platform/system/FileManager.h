@@ -23,6 +23,9 @@ class FileManager {
   static std::optional<Path> directory(SearchPathDirectory directory);
   static Path temporaryDirectory();
 
+  /// Whether a name stays one entry of the folder that it is appended to.
+  static bool isSafeComponent(std::string_view name);
+
   static bool fileExists(const Path& path);
   static bool isDirectory(const Path& path);
   static bool isWritableFile(const Path& path);

@@ -1,10 +1,15 @@
 #include "sdk/foundation/logging/QuorvoLogger.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/application/ExitHold.h"
 #include "platform/base/Immortal.h"
+#include "platform/system/FileManager.h"
 #include "sdk/foundation/logging/CategorizedLogger.h"
+#include "sdk/foundation/logging/destinations/DiskLogDestination.h"
 #include "sdk/foundation/logging/destinations/OSLogDestination.h"
 
 namespace quorvo {
@@ -23,6 +28,22 @@ SharedLogFormatter storedLineFormatter() {
       LogDetails::Formatter::Options{.showLevel = true, .showLogSubcategory = true, .showDate = true});
 }
 
+void printFailure(const platform::Error& error) {
+  std::puts(fmt::format("{:?}", error.localizedDescription()).c_str());
+  std::fflush(stdout);
+}
+
+/// Null for a host without an identifier, or a user without a Library folder.
+std::shared_ptr<DiskLogDestination> makeDiskDestination(const platform::Bundle& host) {
+  auto identifier = host.bundleIdentifier();
+  auto library = platform::FileManager::directory(platform::SearchPathDirectory::library);
+  if (!identifier || !library) return nullptr;
+  return std::make_shared<DiskLogDestination>(
+      "Quorvo", URL::fileURL((*library / "Logs" / *identifier).string()), QuorvoLogLevel::verbose,
+      storedLineFormatter(),
+      DiskLogDestination::Limitations{.maximumFilesCount = 8, .maximumFileSize = 2 << 20}, printFailure);
+}
+
 template <class Made>
 constexpr auto maker = [](auto... arguments) { return std::make_shared<Made>(std::move(arguments)...); };
 
@@ -35,15 +56,19 @@ const std::shared_ptr<QuorvoLogger>& QuorvoLogger::shared() {
 }
 
 QuorvoLogger::QuorvoLogger(platform::Queue queue)
-    : QuorvoLogger(std::move(queue), maker<CategorizedLogger>, maker<OSLogDestination>) {}
+    : QuorvoLogger(std::move(queue), platform::Bundle::main(), maker<CategorizedLogger>,
+                   maker<OSLogDestination>) {}
 
-QuorvoLogger::QuorvoLogger(platform::Queue queue, LoggerMaker categorizedLoggerType,
-                           DestinationMaker categorizedDestinationType)
+QuorvoLogger::QuorvoLogger(platform::Queue queue, const platform::Bundle& host,
+                           LoggerMaker categorizedLoggerType, DestinationMaker categorizedDestinationType)
     : dispatchWorker_(std::move(queue)),
       delegateDestination_(std::make_shared<DelegateDestination>(QuorvoLogLevel::info, handleFormatter())),
       categorizedLoggerType_(std::move(categorizedLoggerType)),
       categorizedDestinationType_(std::move(categorizedDestinationType)) {
-  mutableState_.mutate([this](MutableState& state) { state.append(delegateDestination_); });
+  mutableState_.mutate([&](MutableState& state) {
+    state.append(delegateDestination_);
+    if (auto disk = makeDiskDestination(host)) state.append(std::move(disk));
+  });
 }
 
 void QuorvoLogger::MutableState::append(Destinations::value_type destination) {

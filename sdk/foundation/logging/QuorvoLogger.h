@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/system/Bundle.h"
 #include "sdk/foundation/concurrency/Atomic.h"
 #include "sdk/foundation/concurrency/DispatchWorker.h"
 #include "sdk/foundation/logging/LoggerProtocols.h"
@@ -30,7 +31,7 @@ class QuorvoLogger final : public QuorvoLoggerProtocol, public std::enable_share
 
   /// Starts at the level `info`. There are log files only for a host with a bundle identifier.
   explicit QuorvoLogger(platform::Queue queue);
-  QuorvoLogger(platform::Queue queue, LoggerMaker categorizedLoggerType,
+  QuorvoLogger(platform::Queue queue, const platform::Bundle& host, LoggerMaker categorizedLoggerType,
                DestinationMaker categorizedDestinationType);
 
   QuorvoLogLevel outputLevel() const override;

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/system/FileHandle.h"
+#include "platform/system/UserDefaults.h"
+#include "tests/support/common/ScopedVariable.h"
+#include "tests/support/common/TemporaryFolder.h"
+
+namespace quorvo::platform {
+namespace {
+
+class Defaults : public testing::Test {
+ protected:
+  template <class Body>
+  static pid_t inAnotherProcess(Body body) {
+    pid_t child = fork();
+    if (child != 0) return child;
+    body();
+    _exit(0);
+  }
+  static void await(pid_t child) { waitpid(child, nullptr, 0); }
+
+  test::TemporaryFolder folder;
+  std::string file = folder.path() / "quorvo/domain.json";
+  UserDefaults defaults{file, Seconds(60)};
+};
+
+TEST_F(Defaults, AreSharedThroughTheDomainsFile) {
+  test::ScopedVariable config("XDG_CONFIG_HOME", folder.path());
+  test::writeFile(file, R"({"foreign": [1, {"a": 2.5}], "gone": 1})");
+  defaults.set("text", "é");
+  defaults.setDate("date", dateSince1970(1.5));
+  defaults.removeObject("gone");
+  EXPECT_EQ(test::readFile(file), R"({"date":{"$date":1.5},"foreign":[1,{"a":2.5}],"text":"é"})");
+
+  auto other = UserDefaults::suite("domain");
+  EXPECT_EQ(other->string("text"), "é");
+  EXPECT_EQ(other->date("date"), dateSince1970(1.5));
+  EXPECT_FALSE(other->date("text") || other->string("date") || other->object("gone"));
+  EXPECT_EQ(UserDefaults::suite("../domain"), nullptr);
+}
+
+TEST_F(Defaults, ReadAnyValueAsANumberOrABoolean) {
+  const std::tuple<json::Value, std::int64_t, bool> rows[] = {
+      {nullptr, 0, false}, {true, 1, true},  {INT64_MAX, INT64_MAX, true},
+      {-2.7, -2, true},    {1e300, 0, true}, {"12", 12, true},
+      {"YES", 1, true},    {"no", 0, false},
+  };
+  for (const auto& [value, integer, boolean] : rows) {
+    defaults.set("key", value);
+    EXPECT_EQ(defaults.integer("key"), integer) << json::encode(value);
+    EXPECT_EQ(defaults.boolean("key"), boolean) << json::encode(value);
+  }
+}
+
+TEST_F(Defaults, SetAnUnreadableFileAside) {
+  for (auto [content, suffix] : {std::pair{"{\"cut", ".unreadable"}, {"[]", ".unreadable-2"}}) {
+    test::writeFile(file, content);
+    EXPECT_FALSE(defaults.object("key"));
+    defaults.set("key", 1);
+    EXPECT_EQ(test::readFile(file), R"({"key":1})");
+    EXPECT_EQ(test::readFile(file + suffix), content);
+  }
+}
+
+TEST_F(Defaults, KeepAChangeThatCannotBeStoredYet) {
+  defaults.set("a", 1);
+  UserDefaults impatient(file, Seconds(0.01));
+  {
+    FileHandle stoppedWriter = FileHandle::creating(file + ".lock");
+    ASSERT_TRUE(stoppedWriter.tryLock());
+    impatient.set("b", 2);
+    impatient.removeObject("a");
+    EXPECT_EQ(impatient.object("b"), 2);
+    EXPECT_FALSE(impatient.object("a"));
+    EXPECT_EQ(test::readFile(file), R"({"a":1})");
+  }
+  impatient.set("c", 3);
+  EXPECT_EQ(test::readFile(file), R"({"b":2,"c":3})");
+}
+
+TEST_F(Defaults, LoseNoKeyToProcessesThatWriteAtOnce) {
+  std::vector<pid_t> writers;
+  for (std::string name : {"a", "b", "c", "d"}) {
+    writers.push_back(inAnotherProcess([&] {
+      for (int key = 0; key < 15; ++key) defaults.set(name + std::to_string(key), key);
+    }));
+  }
+  for (pid_t writer : writers) await(writer);
+  EXPECT_EQ(json::decode<json::Value::Object>(test::readFile(file)).size(), 60);
+}
+
+TEST_F(Defaults, StayWholeWhenAWriterIsKilled) {
+  const std::string ballast(100'000, 'x');
+  defaults.set("ballast", ballast);
+  for (int round = 0; round < 8; ++round) {
+    defaults.set("count", 0);
+    pid_t writer = inAnotherProcess([&] {
+      for (int count = 1; count < 10'000; ++count) defaults.set("count", count);
+    });
+    // Each look at the file meanwhile must find it whole too.
+    while (defaults.integer("count") == 0 && !HasFailure())
+      EXPECT_TRUE(defaults.string("ballast") == ballast);
+    usleep(round * 200);
+    kill(writer, SIGKILL);
+    await(writer);
+    ASSERT_TRUE(defaults.string("ballast") == ballast);
+  }
+}
+
+}  // namespace
+}  // namespace quorvo::platform
