@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/base/Data.h"
+
+namespace quorvo {
+
+/// Keeps secret bytes under a key. Calls come one at a time and may block. They never throw: an
+/// implementation reports its own failures, and a failed read looks like an empty store.
+class VendorTokenSecureStorageProtocol {
+ public:
+  virtual ~VendorTokenSecureStorageProtocol() = default;
+
+  virtual std::optional<Data> data(const std::string& key) = 0;
+  virtual void setData(const Data& data, const std::string& key) = 0;
+  virtual void removeData(const std::string& key) = 0;
+};
+
+}  // namespace quorvo
