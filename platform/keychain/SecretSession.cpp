@@ -39,11 +39,13 @@ SecretSession::SecretSession(KeychainQuery query)
     : query_(std::move(query)),
       promptAnswer_(std::make_shared<PromptAnswer>()),
       bus_([answer = promptAnswer_] { answer->give(errSecNotAvailable); }) {
+  // A busy GNOME Keyring may handle a client's first call before it knows the client, and crashes if that
+  // call opens a session. So the first is a harmless one, whose answer only tells who the service is.
+  service_ = call(servicePath, "Service", "ReadAlias", {BusValue::string("default")}).sender;
+
   // Only the user's own processes reach the session bus, and any of them may ask for the secret itself.
-  BusMessage reply = call(servicePath, "Service", "OpenSession",
-                          {BusValue::string("plain"), BusValue::variant(BusValue::string(""))});
-  session_ = reply.expect("vo")[1].asString();
-  service_ = reply.sender;
+  BusValues unencrypted{BusValue::string("plain"), BusValue::variant(BusValue::string(""))};
+  session_ = call(servicePath, "Service", "OpenSession", std::move(unencrypted)).expect("vo")[1].asString();
 }
 
 std::vector<std::string> SecretSession::findItems() {

@@ -79,9 +79,8 @@ TEST(Alert, ShowsOneAtATime) {
 }
 
 TEST(Alert, GoesToStandardErrorWithoutADisplayOrZenity) {
-  std::string path = std::getenv("PATH");
-  for (const char* searched : {"/nowhere", path.c_str()}) {
-    setenv("PATH", searched, 1);
+  for (const std::string& searched : std::vector<std::string>{"/nowhere", std::getenv("PATH")}) {
+    test::ScopedVariable path("PATH", searched);
     testing::internal::CaptureStderr();
     EXPECT_EQ(runMainLoop(show(question).value()), std::nullopt);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Out of credits.\n\nBuy more.\n") << searched;

@@ -7,13 +7,10 @@
 namespace quorvo::test {
 
 ScriptedProgram::ScriptedProgram(const std::string& name, std::string_view script)
-    : previousPath_(std::getenv("PATH")) {
+    : path_("PATH", folder_.path().string() + ":" + std::getenv("PATH")) {
   std::string folder = folder_.path();
   writeFile(folder_.path() / name, fmt::format("#!/bin/bash\nRECORD='{}/record'\n{}\n", folder, script));
   std::filesystem::permissions(folder_.path() / name, std::filesystem::perms::owner_all);
-  setenv("PATH", (folder + ":" + previousPath_).c_str(), 1);
 }
-
-ScriptedProgram::~ScriptedProgram() { setenv("PATH", previousPath_.c_str(), 1); }
 
 }  // namespace quorvo::test

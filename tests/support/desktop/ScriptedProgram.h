@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/common/ScopedVariable.h"
 #include "tests/support/common/TemporaryFolder.h"
 
 namespace quorvo::test {
@@ -8,14 +9,13 @@ namespace quorvo::test {
 class ScriptedProgram {
  public:
   ScriptedProgram(const std::string& name, std::string_view script);
-  ~ScriptedProgram();
 
   /// What its runs have appended to the file `$RECORD`.
   std::string record() const { return readFile(folder_.path() / "record"); }
 
  private:
   TemporaryFolder folder_;
-  std::string previousPath_;
+  ScopedVariable path_;
 };
 
 }  // namespace quorvo::test

@@ -1,6 +1,5 @@
 #include "tests/support/desktop/VirtualDisplay.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "tests/support/common/Waiting.h"
@@ -19,11 +18,10 @@ VirtualDisplay::VirtualDisplay()
     : server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x800x24"}) {
   auto number = server_.readLine();
   if (!number) throw std::runtime_error("Xvfb did not start; run scripts/setup");
-  setenv("DISPLAY", (":" + *number).c_str(), 1);
+  display_.emplace("DISPLAY", ":" + *number);
 }
 
 VirtualDisplay::~VirtualDisplay() {
-  unsetenv("DISPLAY");
   // Asked to end, the server removes its socket.
   server_.signal(SIGTERM);
   server_.wait();

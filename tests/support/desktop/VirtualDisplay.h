@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/common/ChildProcess.h"
+#include "tests/support/common/ScopedVariable.h"
 
 namespace quorvo::test {
 
@@ -36,6 +37,7 @@ class VirtualDisplay {
   void dismiss(const std::string& program, Gesture gesture) const;
 
   ChildProcess server_;
+  std::optional<ScopedVariable> display_;
 };
 
 }  // namespace quorvo::test
