@@ -12,8 +12,8 @@ class BackendListService final : public MetricsService<Message> {
  public:
   template <class Backend, class Converter>
   void add(std::shared_ptr<Backend> backend, std::shared_ptr<Converter> converter) {
-    backends_.emplace_back(
-        std::make_shared<MetricsBackendAdapter<Backend, Converter>>(std::move(backend), std::move(converter)));
+    backends_.emplace_back(std::make_shared<MetricsBackendAdapter<Backend, Converter>>(std::move(backend),
+                                                                                       std::move(converter)));
   }
 
   using MetricsService<Message>::send;

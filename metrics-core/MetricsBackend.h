@@ -23,7 +23,8 @@ class MetricsBackend {
 template <MetricsMessage Message>
 class AnyMetricsBackend final : public MetricsBackend<Message> {
  public:
-  explicit AnyMetricsBackend(std::shared_ptr<MetricsBackend<Message>> backend) : backend_(std::move(backend)) {}
+  explicit AnyMetricsBackend(std::shared_ptr<MetricsBackend<Message>> backend)
+      : backend_(std::move(backend)) {}
 
   using MetricsBackend<Message>::process;
   void process(const std::vector<Message>& messages) override { backend_->process(messages); }

@@ -16,7 +16,9 @@ class MetricsBackendAdapter final : public MetricsBackend<typename Converter::In
       : backend_(std::move(backend)), converter_(std::move(converter)) {}
 
   using MetricsBackend<Message>::process;
-  void process(const std::vector<Message>& messages) override { backend_->process(converter_->convert(messages)); }
+  void process(const std::vector<Message>& messages) override {
+    backend_->process(converter_->convert(messages));
+  }
 
  private:
   std::shared_ptr<Backend> backend_;

@@ -99,7 +99,8 @@ class BufferingMetricsBackend final : public MetricsBackend<Message>,
 
   const BufferingMetricsBackendConfig configuration_;
   const platform::Queue queue_ = platform::DispatchQueue::concurrent("com.dunmir.metricsCore.buffering");
-  const platform::Queue timerQueue_ = platform::DispatchQueue::serial("com.dunmir.metricsCore.buffering.timer");
+  const platform::Queue timerQueue_ =
+      platform::DispatchQueue::serial("com.dunmir.metricsCore.buffering.timer");
   AnyMetricsStore<Message> store_;
   platform::Subscription flushTimer_;
   bool isRunning_ = false;

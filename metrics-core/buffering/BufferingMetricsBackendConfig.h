@@ -29,7 +29,9 @@ struct BufferingMetricsBackendConfig {
   FlushSettings flushSettings;
   bool autoStart;
 
-  static constexpr BufferingMetricsBackendConfig default_() { return {FlushSettings::byAll(Seconds(15), 15), true}; }
+  static constexpr BufferingMetricsBackendConfig default_() {
+    return {FlushSettings::byAll(Seconds(15), 15), true};
+  }
 };
 
 }  // namespace quorvo

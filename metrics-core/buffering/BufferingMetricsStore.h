@@ -26,7 +26,8 @@ class BufferingMetricsStore {
 template <MetricsMessage Message>
 class AnyMetricsStore final : public BufferingMetricsStore<Message> {
  public:
-  explicit AnyMetricsStore(std::shared_ptr<BufferingMetricsStore<Message>> store) : store_(std::move(store)) {}
+  explicit AnyMetricsStore(std::shared_ptr<BufferingMetricsStore<Message>> store)
+      : store_(std::move(store)) {}
 
   void store(const std::vector<Message>& messages) override { store_->store(messages); }
   std::vector<Message> fetchAll() override { return store_->fetchAll(); }

@@ -20,7 +20,8 @@ class InMemoryMetricsStore final : public BufferingMetricsStore<Message> {
   void store(const std::vector<Message>& messages) override {
     queue_->sync([&] {
       messages_.insert(messages_.end(), messages.begin(), messages.end());
-      while (maxCapacity_ && !messages_.empty() && std::ssize(messages_) > *maxCapacity_) messages_.pop_front();
+      while (maxCapacity_ && !messages_.empty() && std::ssize(messages_) > *maxCapacity_)
+        messages_.pop_front();
     });
   }
 

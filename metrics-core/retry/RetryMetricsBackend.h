@@ -13,7 +13,8 @@ template <MetricsMessage Message>
 class RetryMetricsBackend final : public MetricsBackend<Message>,
                                   public std::enable_shared_from_this<RetryMetricsBackend<Message>> {
  public:
-  RetryMetricsBackend(std::shared_ptr<MetricsBackend<Message>> backend, RetryMetricsBackendConfig configuration,
+  RetryMetricsBackend(std::shared_ptr<MetricsBackend<Message>> backend,
+                      RetryMetricsBackendConfig configuration,
                       std::shared_ptr<platform::Clock> clock = platform::Clock::system())
       : configuration_(configuration), wrappedBackend_(std::move(backend)), clock_(std::move(clock)) {}
 
@@ -27,7 +28,8 @@ class RetryMetricsBackend final : public MetricsBackend<Message>,
 
  private:
   void attempt(std::int64_t number, std::vector<Message> batch) {
-    if (succeeds([&] { wrappedBackend_.process(batch); }) || number >= configuration_.maxRetryAttempts) return;
+    if (succeeds([&] { wrappedBackend_.process(batch); }) || number >= configuration_.maxRetryAttempts)
+      return;
     auto repeat = [self = this->shared_from_this(), number, batch = std::move(batch)] mutable {
       self->attempt(number + 1, std::move(batch));
     };

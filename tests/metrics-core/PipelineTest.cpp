@@ -32,7 +32,10 @@ class Recorder final : public MetricsBackend<int> {
 
   /// Once there are at least `count`.
   Batches batches(std::size_t count = 0) {
-    EXPECT_TRUE(eventually([&] { std::lock_guard lock(mutex_); return batches_.size() >= count; }));
+    EXPECT_TRUE(eventually([&] {
+      std::lock_guard lock(mutex_);
+      return batches_.size() >= count;
+    }));
     std::lock_guard lock(mutex_);
     return batches_;
   }
@@ -98,7 +101,8 @@ TEST(RetryMetricsBackend, RepeatsARejectedBatchAfterItsDelays) {
 }
 
 TEST(InMemoryMetricsStore, DropsTheOldestPastItsCapacity) {
-  const std::pair<std::optional<int>, Batch> cases[] = {{std::nullopt, {1, 2, 3, 4}}, {2, {3, 4}}, {0, {}}, {-1, {}}};
+  const std::pair<std::optional<int>, Batch> cases[] = {
+      {std::nullopt, {1, 2, 3, 4}}, {2, {3, 4}}, {0, {}}, {-1, {}}};
   for (const auto& [capacity, kept] : cases) {
     InMemoryMetricsStore<int> store({1, 2, 3}, capacity);
     EXPECT_EQ(store.count(), 3);

@@ -1,7 +1,6 @@
-#include "sdk/foundation/ServiceURLs.h"
-
 #include <gmock/gmock.h>
 
+#include "sdk/foundation/ServiceURLs.h"
 #include "tests/support/common/ScopedVariable.h"
 #include "tests/support/logging/RecordingLogger.h"
 
@@ -21,7 +20,8 @@ TEST(ServiceURLs, TheEnvironmentWinsAndABadValueNeverFallsBack) {
     EXPECT_EQ(urls.auth.lastPathComponent(), "auth");
     EXPECT_EQ(urls.statistics.absoluteString(), "https://127.0.0.1:8");
     EXPECT_THAT(logger.lines(),
-                testing::ElementsAre("Error: QUORVO_AI_URL is not an HTTPS URL. Requests to that service will fail."));
+                testing::ElementsAre(
+                    "Error: QUORVO_AI_URL is not an HTTPS URL. Requests to that service will fail."));
   }
 }
 

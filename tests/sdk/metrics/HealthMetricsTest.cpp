@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <numeric>
+#include <thread>
+
+#include "platform/application/Application.h"
+#include "platform/application/NotificationCenter.h"
+#include "platform/json/Value.h"
+#include "sdk/metrics/datahub/DefaultDatahubService.h"
+#include "sdk/metrics/datahub/MetadataProvider.h"
+#include "tests/sdk/metrics/MetricsChain.h"
+#include "tests/support/common/ManualClock.h"
+#include "tests/support/common/Waiting.h"
+#include "tests/support/logging/RecordingLogger.h"
+#include "tests/support/service/LocalService.h"
+
+namespace quorvo {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace platform;
+using namespace test;
+using namespace testing;
+
+void postWillTerminate() { NotificationCenter::default_().post(Application::willTerminateNotification); }
+
+TEST(QuorvoMetricsEvent, FlattensToTextsAndLetsAttributesWin) {
+  QuorvoMetricsEvent event{
+      "kind", 1'800'000'000.5, {{"number", 42}, {"list", std::vector<std::string>{"a", "b"}}}};
+  EXPECT_EQ(event.flatAttributes(), (TextMap{{"eventType", "kind"},
+                                             {"timestamp", "2027-01-15T08:00:00Z"},
+                                             {"number", "42"},
+                                             {"list", "(a, b)"}}));
+  event = {"kind", std::nan(""), {{"eventType", "x"}}};
+  EXPECT_EQ(event.flatAttributes(), (TextMap{{"eventType", "x"}, {"timestamp", ""}}));
+}
+
+TEST(QuorvoMetricsEvent, TellsOfAnErrorOnlyItsDomainsAndCodes) {
+  Error cause("Server", 400, {{NSLocalizedDescriptionKey, "Bad token secret"}});
+  Error error("Web", 2, {{"request", "Authorization: secret"}, {NSUnderlyingErrorKey, cause}});
+  auto flat = QuorvoMetricsEvent::aiError("0", {{"one", error}, {"many", std::vector<AnyError>{cause}}})
+                  .flatAttributes();
+  EXPECT_EQ(flat["one"], "Error Domain=Web Code=2 (Error Domain=Server Code=400)");
+  EXPECT_EQ(flat["many"], "(Error Domain=Server Code=400)");
+}
+
+TEST(CompositeMetadataProvider, TheLaterProviderWinsAndAnUnknownHostSaysSo) {
+  struct Fixed final : MetadataProvider {
+    TextMap provideMetadata() const override { return {{"process-id", "later"}}; }
+  };
+  CompositeMetadataProvider composite(
+      {std::make_shared<HealthMetricsProcessIDProvider>(), std::make_shared<HealthMetricsBundleIDProvider>(),
+       std::make_shared<HealthMetricsLibVersionProvider>(), std::make_shared<Fixed>()});
+  EXPECT_EQ(composite.provideMetadata(),
+            (TextMap{{"bundle-id", "unknown"}, {"lib-version", "unknown"}, {"process-id", "later"}}));
+}
+
+TEST(DefaultDatahubService, FailsOnlyForItsBodyOrTheTransport) {
+  using Failure = DefaultDatahubService::HealthMetricsError;
+  LocalService service;
+  service.script("/", {.status = 500});
+  DefaultDatahubService datahub(URLSession::shared(), service.url());
+  DefaultDatahubService withoutSession(nullptr, service.url());
+  DefaultDatahubService withoutAddress(URLSession::shared(), URL());
+
+  EXPECT_EQ(failureOf<Failure>(datahub.send({.timestamp = INFINITY})).kind(), Failure::Kind::jsonIsNotValid);
+  runMainLoop(withoutSession.send({}));
+  EXPECT_THAT(service.requests(), IsEmpty());
+
+  runMainLoop(datahub.send({}));
+  EXPECT_THAT(service.requests(), SizeIs(1));
+  EXPECT_EQ(failureOf<URLError>(withoutAddress.send({})).code(), URLError::Code::unsupportedURL);
+}
+
+TEST(TimerBasedMetricsService, HandsOnEachEventOnceAndNeverAnEmptyList) {
+  struct Sink final : QuorvoMetricsService {
+    void send(std::vector<QuorvoMetricsEvent> events) override {
+      EXPECT_FALSE(events.empty());
+      for (const auto& event : events) stamps.push_back(static_cast<int>(event.timestamp));
+    }
+    std::vector<int> stamps;
+  };
+  auto sink = std::make_shared<Sink>();
+  auto clock = std::make_shared<ManualClock>();
+  auto service = std::make_shared<TimerBasedMetricsService>(sink, clock);
+  runMainLoop(service->start(300s));
+
+  constexpr int each = 500;
+  {
+    std::vector<std::jthread> senders;
+    for (int first = 0; first < 4 * each; first += each)
+      senders.emplace_back([&, first] {
+        for (int stamp = first; stamp < first + each; ++stamp) {
+          service->send({{.timestamp = static_cast<double>(stamp)}});
+          if (stamp % 7 == 0) postWillTerminate();
+        }
+      });
+  }
+  postWillTerminate();
+  postWillTerminate();
+  ASSERT_TRUE(ExitHold::awaitAll(20s));
+
+  std::vector<int> expected(4UZ * each);
+  std::iota(expected.begin(), expected.end(), 0);
+  std::ranges::sort(sink->stamps);
+  EXPECT_EQ(sink->stamps, expected);
+
+  service.reset();
+  EXPECT_TRUE(eventually([&] { return !clock->nextDelay(); }));
+}
+
+class HealthMetricsTest : public Test {
+ protected:
+  LocalService service;
+  std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
+  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+};
+
+TEST_F(HealthMetricsTest, AnErrorReachesTheServiceAndTheLogAtTheNextTick) {
+  TemporaryFolder bundle;
+  writeFile(bundle.path() / "Info.json",
+            R"({"CFBundleIdentifier":"com.host","CFBundleShortVersionString":"7.1"})");
+  writeFile(bundle.path() / "en.lproj/Info.json", R"({"CFBundleShortVersionString":""})");
+  setenv("QUORVO_APP_BUNDLE", bundle.path().c_str(), 1);
+  MetricsChain chain(logger->categorizedLogger("Metrics"), clock);
+
+  double before = secondsSince1970(currentDate());
+  chain.adapter.sendError(-2, "unused", UserInfo{{"errorCode", "replaced"}, {"text", "caf\xE9"}});
+  EXPECT_EQ(clock->nextDelay(), 300s);
+  clock->advance(300s);
+  ASSERT_TRUE(eventually([&] { return !service.requests().empty() && !logger->lines().empty(); }));
+
+  RecordedRequest request = service.requests().at(0);
+  EXPECT_EQ(request.method + ' ' + request.path, "POST /v2/inserts/desktop_health_metrics");
+  EXPECT_THAT(request.headers, UnorderedElementsAre(Key("host"), Key("content-length"),
+                                                    Pair("content-type", "application/vnd.api+json")));
+  auto body = json::decode<json::Value::Object>(request.body);
+  EXPECT_THAT(body, SizeIs(4));
+  EXPECT_EQ(body["event_type"], "quorvoAIError");
+  EXPECT_GE(json::decode<double>(json::encode(body["timestamp"])), before);
+  auto attributes = json::decode<TextMap>(*body["attributes"].as<std::string>());
+  EXPECT_THAT(attributes, ElementsAre(Pair("errorCode", "-2"), Pair("eventType", "quorvoAIError"),
+                                      Pair("text", "caf\uFFFD"), Key("timestamp")));
+  EXPECT_THAT(json::decode<TextMap>(*body["metadata"].as<std::string>()),
+              ElementsAre(Pair("bundle-id", "com.host"), Pair("lib-version", "7.1"),
+                          Pair("process-id", std::to_string(getpid())),
+                          Pair("system-version", MatchesRegex(R"([0-9]+\.[0-9]+\.[0-9]+)"))));
+  EXPECT_THAT(logger->lines(),
+              ElementsAre("Info: [METRIC] Quorvo Metrics Event: quorvoAIError\n  errorCode: -2\n"
+                          "  eventType: quorvoAIError\n  text: caf\uFFFD\n  timestamp: " +
+                          attributes["timestamp"] + "\n"));
+}
+
+TEST_F(HealthMetricsTest, TheExitWaitsForRequestsToGoOutButNotForAFailingService) {
+  service.script("/", {.status = 500});
+  service.script("/", {.raw = "", .ending = Answer::Ending::stall, .times = 2});
+  MetricsChain chain(logger->categorizedLogger("Metrics"), clock);
+  for (int code : {1, 2, 3}) chain.adapter.sendError(code, std::nullopt, std::nullopt);
+
+  postWillTerminate();
+
+  EXPECT_TRUE(ExitHold::awaitAll(20s));
+  EXPECT_THAT(logger->lines(), SizeIs(3));
+  EXPECT_TRUE(eventually([&] { return service.requests().size() == 3; }));
+}
+
+TEST_F(HealthMetricsTest, AServiceThatIsDownOrMisconfiguredStillLeavesTheLogLine) {
+  for (const char* url : {"https://127.0.0.1:1", "http://127.0.0.1:1"}) {
+    setenv("QUORVO_STATISTICS_URL", url, 1);
+    MetricsChain chain(logger->categorizedLogger("Metrics"), clock);
+    chain.adapter.sendError(0, std::nullopt, std::nullopt);
+    postWillTerminate();
+    EXPECT_TRUE(ExitHold::awaitAll(20s));
+  }
+  EXPECT_THAT(logger->lines(), ElementsAre(HasSubstr("[METRIC]"), StartsWith("Error: QUORVO_STATISTICS_URL"),
+                                           HasSubstr("[METRIC]")));
+}
+
+}  // namespace
+}  // namespace quorvo
