@@ -120,19 +120,18 @@ std::shared_ptr<CategorizedLoggerProtocol> QuorvoLogger::categorizedLogger(std::
 void QuorvoLogger::log(QuorvoLogLevel level, LogMessage message, Date date, const LogUserInfo& userInfo,
                        bool asynchronously) {
   auto destinations = mutableState_.read(&MutableState::destinations);
-  Destinations takers;
+  std::vector<QuorvoLoggerDestinationProtocol*> takers;
   for (const auto& destination : *destinations)
-    if (destination->shouldLog(level, userInfo)) takers.push_back(destination);
+    if (destination->shouldLog(level, userInfo)) takers.push_back(destination.get());
   if (takers.empty()) return;
 
-  auto write = [takers = std::move(takers), hold = platform::ExitHold(),
-                details = LogDetails{asynchronously, level, date, message.text(), userInfo}] {
-    for (const auto& destination : takers) destination->write(details);
-  };
+  bool isFirst = backlog_.add({asynchronously, level, date, message.text(), userInfo}, takers);
+  if (asynchronously && !isFirst) return;
+  auto flush = [self = shared_from_this(), hold = platform::ExitHold()] { self->backlog_.flush(); };
   if (asynchronously)
-    dispatchWorker_.async(std::move(write));
+    dispatchWorker_.async(std::move(flush));
   else
-    dispatchWorker_.sync(write);
+    dispatchWorker_.sync(flush);
 }
 
 }  // namespace quorvo

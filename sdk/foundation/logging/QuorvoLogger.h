@@ -9,6 +9,7 @@
 #include "sdk/foundation/concurrency/DispatchWorker.h"
 #include "sdk/foundation/logging/LoggerProtocols.h"
 #include "sdk/foundation/logging/destinations/DelegateDestination.h"
+#include "sdk/foundation/logging/destinations/LogBacklog.h"
 
 namespace quorvo {
 
@@ -46,7 +47,7 @@ class QuorvoLogger final : public QuorvoLoggerProtocol, public std::enable_share
   using Destinations = std::vector<std::shared_ptr<QuorvoLoggerDestinationProtocol>>;
 
   struct MutableState {
-    /// Replaced, never changed, so that a line takes the whole list in one step.
+    /// Only ever replaced by a longer list, so that a line takes the whole of it in one step.
     std::shared_ptr<const Destinations> destinations = std::make_shared<Destinations>();
     QuorvoLogLevel outputLevel = QuorvoLogLevel::info;
 
@@ -57,6 +58,7 @@ class QuorvoLogger final : public QuorvoLoggerProtocol, public std::enable_share
   QuorvoLogLevel levelBesideHandle(const MutableState& state) const;
 
   Atomic<MutableState> mutableState_;
+  LogBacklog backlog_;
   const DispatchWorker dispatchWorker_;
   const std::shared_ptr<DelegateDestination> delegateDestination_;
   const LoggerMaker categorizedLoggerType_;

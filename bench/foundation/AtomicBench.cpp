@@ -2,15 +2,14 @@
 #include <thread>
 
 #include "bench/harness/Measurement.h"
-#include "platform/dispatch/DispatchQueue.h"
+#include "sdk/foundation/concurrency/Atomic.h"
 
 namespace quorvo::bench {
 namespace {
 
-double queueRead(Arguments) {
-  platform::Queue queue = platform::DispatchQueue::serial("read");
-  std::int64_t value = 0;
-  return secondsPerCall([&] { keep(queue->sync([&] { return value; })); });
+double cellRead(Arguments) {
+  Atomic<std::int64_t> cell;
+  return secondsPerCall([&] { keep(cell.value()); });
 }
 
 double mutexRead(Arguments) {
@@ -29,5 +28,5 @@ int main(int argc, char** argv) {
   using namespace quorvo::bench;
   // The C library leaves the atomic steps out of a lock until a process has had a second thread.
   std::thread([] {}).join();
-  return runMeasurement(argc, argv, {{"queue", queueRead}, {"mutex", mutexRead}});
+  return runMeasurement(argc, argv, {{"cell", cellRead}, {"mutex", mutexRead}});
 }
