@@ -24,6 +24,24 @@ std::size_t validPrefixLength(std::string_view bytes) {
   return length;
 }
 
+struct CodePoint {
+  utf8proc_int32_t value;
+  std::size_t length;
+};
+
+/// A stray byte reads as U+FFFD.
+CodePoint firstCodePoint(std::string_view text) {
+  utf8proc_int32_t value = 0;
+  auto length = utf8proc_iterate(unitsOf(text), std::ssize(text), &value);
+  return length > 0 ? CodePoint{value, static_cast<std::size_t>(length)} : CodePoint{0xFFFD, 1};
+}
+
+bool isWhitespace(utf8proc_int32_t value) {
+  utf8proc_category_t category = utf8proc_category(value);
+  return (value >= '\t' && value <= '\r') || value == 0x85 || category == UTF8PROC_CATEGORY_ZS ||
+         category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
+}
+
 }  // namespace
 
 bool isASCII(std::string_view text) {
@@ -64,6 +82,36 @@ bool equalText(std::string_view left, std::string_view right) {
 std::size_t hashText(std::string_view text) {
   std::hash<std::string_view> hash;
   return isASCII(text) ? hash(text) : hash(normalized(text));
+}
+
+std::vector<std::string_view> characters(std::string_view text) {
+  std::vector<std::string_view> found;
+  utf8proc_int32_t previous = 0;
+  utf8proc_int32_t breakState = 0;
+  while (!text.empty()) {
+    auto [value, length] = firstCodePoint(text);
+    if (found.empty() || utf8proc_grapheme_break_stateful(previous, value, &breakState))
+      found.push_back(text.substr(0, length));
+    else
+      found.back() = {found.back().data(), found.back().size() + length};
+    previous = value;
+    text.remove_prefix(length);
+  }
+  return found;
+}
+
+std::string trimmingWhitespace(std::string_view text) {
+  std::size_t start = text.size();
+  std::size_t end = 0;
+  for (std::size_t offset = 0; offset < text.size();) {
+    auto [value, length] = firstCodePoint(text.substr(offset));
+    if (!isWhitespace(value)) {
+      start = std::min(start, offset);
+      end = offset + length;
+    }
+    offset += length;
+  }
+  return start < end ? std::string(text.substr(start, end - start)) : "";
 }
 
 std::string lowercasedASCII(std::string_view text) {

@@ -22,6 +22,12 @@ bool equalText(std::string_view left, std::string_view right);
 /// A hash that agrees with `equalText`.
 std::size_t hashText(std::string_view text);
 
+/// The characters as a user perceives them. They point into `text`; a stray byte is one of its own.
+std::vector<std::string_view> characters(std::string_view text);
+
+/// Without the white space and line breaks, of any script, at both ends.
+std::string trimmingWhitespace(std::string_view text);
+
 std::string lowercasedASCII(std::string_view text);
 
 /// The pieces between separators, without the empty ones. They point into `text`.
