@@ -38,7 +38,8 @@ void XPCConnection::setInvalidationHandler(std::function<void()> handler) {
   onInvalidation_.swap(handler);
 }
 
-void XPCConnection::call(std::string method, Arguments arguments, ReplyHandler onReply, ErrorHandler onError) {
+void XPCConnection::call(std::string method, Arguments arguments, ReplyHandler onReply,
+                         ErrorHandler onError) {
   auto bus = busFor(onError);
   if (!bus) return;
   bus->call(callOf(std::move(method), std::move(arguments)),

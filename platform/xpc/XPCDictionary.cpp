@@ -9,8 +9,9 @@ namespace quorvo::platform {
 const BusValue* XPCDictionary::find(std::string_view key, std::string_view signature) const {
   const BusValue* value = entries_.find(key);
   if (value && value->signature() != signature)
-    throw BusError(BusError::invalidArgs, fmt::format("Expected the type '{}' under the key '{}', but got '{}'.",
-                                                      signature, key, value->signature()));
+    throw BusError(BusError::invalidArgs,
+                   fmt::format("Expected the type '{}' under the key '{}', but got '{}'.", signature, key,
+                               value->signature()));
   return value;
 }
 
@@ -46,9 +47,10 @@ std::optional<AnyError> XPCDictionary::error(std::string_view key) const {
   if (!dictionary) return std::nullopt;
   XPCDictionary fields(*dictionary);
   UserInfo userInfo;
-  for (auto [field, userInfoKey] : {std::pair<const char*, const char*>{"description", NSLocalizedDescriptionKey},
-                                    {"failureReason", NSLocalizedFailureReasonErrorKey},
-                                    {"recoverySuggestion", NSLocalizedRecoverySuggestionErrorKey}})
+  for (auto [field, userInfoKey] :
+       {std::pair<const char*, const char*>{"description", NSLocalizedDescriptionKey},
+        {"failureReason", NSLocalizedFailureReasonErrorKey},
+        {"recoverySuggestion", NSLocalizedRecoverySuggestionErrorKey}})
     if (auto text = fields.string(field)) userInfo.emplace(userInfoKey, std::move(*text));
   if (auto underlying = fields.error("underlying")) userInfo.emplace(NSUnderlyingErrorKey, *underlying);
   return Error(fields.string("domain").value_or(""), fields.integer("code").value_or(0), std::move(userInfo));
