@@ -12,10 +12,11 @@ template <class Kind>
 class TaggedUnion;
 
 /// An item of a union over `Kind`: it has a JSON form and a `type`. That is a constant in a record of one
-/// kind, a field in a record of several, and a function in a union. Each item interface is one of these.
+/// kind, a field in a record of several, and a function where it is worked out, as in a union.
+/// Each item interface is one of these.
 template <class T, class Kind>
-concept Item =
-    std::same_as<std::remove_cv_t<decltype(T::type)>, Kind> || std::derived_from<T, TaggedUnion<Kind>>;
+concept Item = std::same_as<std::remove_cv_t<decltype(T::type)>, Kind> ||
+               std::same_as<decltype(std::declval<const T&>().type()), Kind>;
 
 namespace detail {
 
@@ -112,7 +113,7 @@ class TaggedUnion {
     explicit Holder(T&& payload) : value(std::move(payload)) {}
 
     Kind type() const override {
-      if constexpr (detail::AnyTaggedUnion<T>)
+      if constexpr (requires { value.type(); })
         return value.type();
       else
         return value.type;
