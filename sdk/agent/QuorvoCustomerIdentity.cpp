@@ -1,8 +1,14 @@
 #include "sdk/agent/QuorvoCustomerIdentity.h"
 
 #include "platform/base/Text.h"
+#include "platform/json/Coding.h"
 
 namespace quorvo {
+
+constinit const json::Fields<QuorvoCustomerIdentity> QuorvoCustomerIdentity::codingKeys = {
+    json::field<&QuorvoCustomerIdentity::publicId>("publicId"),
+    json::field<&QuorvoCustomerIdentity::cid>("cid"),
+};
 
 std::optional<QuorvoCustomerIdentity> QuorvoCustomerIdentity::fromDictionary(
     const platform::XPCTextTable& dictionary) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/json/Fields.h"
 #include "platform/xpc/XPCDictionary.h"
 
 namespace quorvo {
@@ -11,6 +12,8 @@ namespace quorvo {
 struct QuorvoCustomerIdentity {
   std::string publicId;
   std::string cid;
+
+  static const json::Fields<QuorvoCustomerIdentity> codingKeys;
 
   /// From the agent's reply. Nothing unless "public_id" and "cid" are both texts.
   static std::optional<QuorvoCustomerIdentity> fromDictionary(const platform::XPCTextTable& dictionary);

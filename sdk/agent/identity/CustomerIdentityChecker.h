@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "ai/connector/QuorvoAILoggerProtocol.h"
+#include "ai/connector/token/VendorTokenProviderProtocol.h"
+#include "sdk/agent/identity/IdentityProtocols.h"
+
+namespace quorvo {
+
+/// Discards the vendor token unless the customer is known to be the one of the last run.
+/// An actor, so the storage is used by one thread at a time. It must outlive its checks.
+template <class Storage>
+  requires std::derived_from<Storage, IdentityStorageProtocol<typename Storage::Identity>>
+class CustomerIdentityChecker final : public CustomerIdentityCheckerProtocol<typename Storage::Identity> {
+ public:
+  CustomerIdentityChecker(std::shared_ptr<Storage> identityStorage,
+                          std::shared_ptr<VendorTokenProviderProtocol> vendorTokenProvider,
+                          std::shared_ptr<QuorvoAILoggerProtocol> logger)
+      : identityStorage_(std::move(identityStorage)),
+        vendorTokenProvider_(std::move(vendorTokenProvider)),
+        logger_(std::move(logger)) {}
+
+  Task<> check(Storage::Identity identity) override {
+    co_await resumeOn(queue_);
+    if (identityStorage_->loadIdentity() != identity) co_await discardToken();
+    identityStorage_->saveIdentity(identity);
+  }
+
+ private:
+  Task<> discardToken() {
+    logger_->info("Customer identity changed, invalidating vendor token.");
+    try {
+      co_await vendorTokenProvider_->invalidateToken();
+    } catch (...) {
+      logger_->warning("Failed to invalidate vendor token: " + AnyError::current()->localizedDescription());
+    }
+  }
+
+  const std::shared_ptr<Storage> identityStorage_;
+  const std::shared_ptr<VendorTokenProviderProtocol> vendorTokenProvider_;
+  const std::shared_ptr<QuorvoAILoggerProtocol> logger_;
+  const platform::Queue queue_ = platform::DispatchQueue::serial("CustomerIdentityChecker");
+};
+
+}  // namespace quorvo

@@ -1,0 +1,29 @@
+#include "sdk/agent/keychain/VendorTokenKeychainAdapter.h"
+
+#include "sdk/agent/keychain/Keychain.h"
+
+namespace quorvo {
+namespace {
+
+Keychain::Item itemFor(const std::string& key) { return Keychain::applicationItem("quorvo-auth", key); }
+
+}  // namespace
+
+std::optional<Data> VendorTokenKeychainAdapter::data(const std::string& key) {
+  auto stored = Keychain::read(itemFor(key));
+  return stored ? std::optional(*stored) : std::nullopt;
+}
+
+void VendorTokenKeychainAdapter::setData(const Data& data, const std::string& key) {
+  if (auto written = Keychain::write(data, itemFor(key)); !written)
+    logger_->warning("[VendorTokenKeychainAdapter] setData failed: " +
+                     written.error().localizedDescription());
+}
+
+void VendorTokenKeychainAdapter::removeData(const std::string& key) {
+  if (auto removed = Keychain::delete_(itemFor(key)); !removed)
+    logger_->warning("[VendorTokenKeychainAdapter] removeData failed: " +
+                     removed.error().localizedDescription());
+}
+
+}  // namespace quorvo
