@@ -9,26 +9,25 @@
 namespace quorvo {
 
 void TimerBasedMetricsService::send(std::vector<QuorvoMetricsEvent> events) {
-  queue_->async([self = shared_from_this(), events = std::move(events)] mutable {
-    std::ranges::move(events, std::back_inserter(self->buffer_));
-  });
+  std::lock_guard lock(bufferMutex_);
+  std::ranges::move(events, std::back_inserter(buffer_));
 }
 
 Task<> TimerBasedMetricsService::start(Seconds interval) {
   co_await platform::resumeOn(queue_);
-  auto flush = [weak = weak_from_this()] {
-    if (auto self = weak.lock()) self->queueFlush();
+  auto onDue = [weak = weak_from_this()] {
+    if (auto self = weak.lock()) self->flush();
   };
-  cancellables_.push_back(clock_->every(interval, platform::DispatchQueue::main(), flush));
+  cancellables_.push_back(clock_->every(interval, platform::DispatchQueue::main(), onDue));
   cancellables_.push_back(platform::NotificationCenter::default_().addObserver(
-      platform::Application::willTerminateNotification, flush));
+      platform::Application::willTerminateNotification, onDue));
 }
 
-void TimerBasedMetricsService::queueFlush() {
-  queue_->async([weak = weak_from_this(), hold = platform::ExitHold()] {
-    auto self = weak.lock();
-    if (self && !self->buffer_.empty()) self->wrapped_->send(std::exchange(self->buffer_, {}));
-  });
+void TimerBasedMetricsService::flush() {
+  std::lock_guard lock(bufferMutex_);
+  if (buffer_.empty()) return;
+  queue_->async([wrapped = wrapped_, batch = std::exchange(buffer_, {}),
+                 hold = platform::ExitHold()] mutable { wrapped->send(std::move(batch)); });
 }
 
 }  // namespace quorvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "platform/dispatch/Clock.h"
 #include "sdk/metrics/QuorvoMetricsService.h"
@@ -8,7 +9,8 @@
 namespace quorvo {
 
 /// Collects events, and hands them on in one list at each interval and when the application terminates.
-/// An actor: callable from any thread. Make it with `std::make_shared`.
+/// Callable from any thread; the wrapped service is called on a serial queue.
+/// Make it with `std::make_shared`.
 class TimerBasedMetricsService final : public QuorvoMetricsService,
                                        public std::enable_shared_from_this<TimerBasedMetricsService> {
  public:
@@ -22,14 +24,16 @@ class TimerBasedMetricsService final : public QuorvoMetricsService,
   Task<> start(Seconds interval);
 
  private:
-  /// The flush gets the grace at exit.
-  void queueFlush();
+  /// Queues what is buffered for the wrapped service, with the grace at exit.
+  void flush();
 
   const std::shared_ptr<QuorvoMetricsService> wrapped_;
   const std::shared_ptr<platform::Clock> clock_;
   const platform::Queue queue_ = platform::DispatchQueue::serial("TimerBasedMetricsService");
-  std::vector<QuorvoMetricsEvent> buffer_;
   std::vector<platform::Subscription> cancellables_;
+  /// A lock, since waking the queue for each event would cost its sender more than all the rest.
+  std::mutex bufferMutex_;
+  std::vector<QuorvoMetricsEvent> buffer_;
 };
 
 }  // namespace quorvo

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "platform/base/Immortal.h"
@@ -77,13 +78,18 @@ void TransferLoop::run() {
     curl_multi_poll(multi_, nullptr, 0, pollMilliseconds(untilDue), nullptr);
     lock.lock();
   }
-  if (isHalted_) return;
+  lock.unlock();
+  if (!isHalted_) return failArrivals();
 
-  // libcurl did not start. The next transfer tries again.
-  std::unique_lock arrivalsLock(arrivalsMutex_);
+  // A thread's end runs OpenSSL's clean-up for that thread, which must not meet the one for the process.
+  while (true) std::this_thread::sleep_for(24h);
+}
+
+void TransferLoop::failArrivals() {
+  std::unique_lock lock(arrivalsMutex_);
   hasThread_ = false;
   auto failed = std::exchange(arrivals_, {});
-  arrivalsLock.unlock();
+  lock.unlock();
   for (auto& transfer : failed) transfer->complete(URLError(URLError::Code::unknown));
 }
 

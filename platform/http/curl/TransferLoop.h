@@ -30,6 +30,8 @@ class TransferLoop final : public URLSession {
  private:
   void run();
   void startLibcurl();
+  /// For when libcurl does not start. The next transfer tries again.
+  void failArrivals();
   void admitArrivals();
   /// Gives the time until one of them is due.
   Seconds attendToTransfers();
