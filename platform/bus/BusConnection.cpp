@@ -1,5 +1,7 @@
 #include "platform/bus/BusConnection.h"
 
+#include <malloc.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -11,6 +13,9 @@ namespace quorvo::platform {
 namespace {
 
 using detail::BusSocket;
+
+/// After this many one-way messages, the next lull gives free memory back to the system.
+constexpr std::size_t floodSize = 2000;
 
 std::unexpected<BusError> disconnection() {
   return std::unexpected(BusError(BusError::disconnected, "The connection to the session bus is closed."));
@@ -156,12 +161,21 @@ class BusConnection::Loop {
   /// The bus works in order, so once it has answered this, the one-way messages before it will not bounce.
   Outgoing confirmation() {
     isConfirming_ = true;
-    return {callToBus("GetId"), [this, cookies = std::exchange(unconfirmed_, {})](const BusReply&) {
-              std::lock_guard lock(mutex_);
-              isConfirming_ = false;
-              for (std::uint64_t cookie : cookies)
-                if (auto entry = awaited_.extract(cookie)) complete(std::move(entry.mapped()), BusMessage());
-            }};
+    return {callToBus("GetId"),
+            [this, cookies = std::exchange(unconfirmed_, {})](const BusReply&) { confirm(cookies); }};
+  }
+
+  void confirm(const std::vector<std::uint64_t>& cookies) {
+    std::lock_guard lock(mutex_);
+    isConfirming_ = false;
+    for (std::uint64_t cookie : cookies)
+      if (auto entry = awaited_.extract(cookie)) complete(std::move(entry.mapped()), BusMessage());
+
+    // The allocator would keep the pages of a flood for the rest of the host's life.
+    confirmedSinceTrim_ += cookies.size();
+    if (confirmedSinceTrim_ < floodSize || !unconfirmed_.empty() || !backlog_.empty()) return;
+    confirmedSinceTrim_ = 0;
+    due_.emplace_back([] { malloc_trim(0); });
   }
 
   void receive(const BusSocket::Arrival& arrival, std::unique_lock<std::mutex>& lock) {
@@ -211,6 +225,7 @@ class BusConnection::Loop {
   std::map<std::uint64_t, ReplyHandler> awaited_;  ///< By cookie.
   std::vector<std::uint64_t> unconfirmed_;         ///< One-way messages since the last confirmation.
   bool isConfirming_ = false;
+  std::size_t confirmedSinceTrim_ = 0;
   std::vector<std::shared_ptr<Listener>> listeners_;
   std::shared_ptr<const BusObject> object_ = std::make_shared<BusObject>();
   std::vector<Work> due_;  ///< Handlers for the thread to run.
