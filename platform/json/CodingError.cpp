@@ -31,10 +31,13 @@ Failure failureOf(DecodingError::Kind kind) {
   std::unreachable();
 }
 
-UserInfo userInfoOf(const Failure& failure, std::string codingPath, std::string debugDescription) {
-  return {{NSLocalizedDescriptionKey, failure.localizedDescription},
-          {codingPathKey, std::move(codingPath)},
-          {NSDebugDescriptionErrorKey, std::move(debugDescription)}};
+UserInfo userInfoOf(const Failure& failure, std::string codingPath, std::string debugDescription,
+                    std::optional<AnyError> underlyingError = {}) {
+  UserInfo userInfo = {{NSLocalizedDescriptionKey, failure.localizedDescription},
+                       {codingPathKey, std::move(codingPath)},
+                       {NSDebugDescriptionErrorKey, std::move(debugDescription)}};
+  if (underlyingError) userInfo.emplace(NSUnderlyingErrorKey, std::move(*underlyingError));
+  return userInfo;
 }
 
 std::string textOf(const Error& error, std::string_view key) {
@@ -49,9 +52,11 @@ std::string describeFailure(const Failure& failure, const Error& error) {
 
 }  // namespace
 
-DecodingError::DecodingError(Kind kind, std::string codingPath, std::string debugDescription)
+DecodingError::DecodingError(Kind kind, std::string codingPath, std::string debugDescription,
+                             std::optional<AnyError> underlyingError)
     : TypedError(NSCocoaErrorDomain, failureOf(kind).code,
-                 userInfoOf(failureOf(kind), std::move(codingPath), std::move(debugDescription))),
+                 userInfoOf(failureOf(kind), std::move(codingPath), std::move(debugDescription),
+                            std::move(underlyingError))),
       kind_(kind) {}
 
 std::string DecodingError::codingPath() const { return textOf(*this, codingPathKey); }

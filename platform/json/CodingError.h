@@ -12,7 +12,8 @@ class DecodingError : public TypedError<DecodingError> {
  public:
   enum class Kind { keyNotFound, valueNotFound, typeMismatch, dataCorrupted };
 
-  DecodingError(Kind kind, std::string codingPath, std::string debugDescription);
+  DecodingError(Kind kind, std::string codingPath, std::string debugDescription,
+                std::optional<AnyError> underlyingError = {});
 
   Kind kind() const { return kind_; }
   /// Where the value is or should be, as in `output[2].content`; empty for the whole document.

@@ -236,8 +236,9 @@ void Decoder::fail(DecodingError::Kind kind, std::string debugDescription) const
   throw DecodingError(kind, path(), std::move(debugDescription));
 }
 
-void Decoder::failCorrupted(std::string debugDescription) const {
-  fail(DecodingError::Kind::dataCorrupted, std::move(debugDescription));
+void Decoder::failCorrupted(std::string debugDescription, std::optional<AnyError> underlyingError) const {
+  throw DecodingError(DecodingError::Kind::dataCorrupted, path(), std::move(debugDescription),
+                      std::move(underlyingError));
 }
 
 void Decoder::failExpecting(std::string_view expected) const {

@@ -69,7 +69,8 @@ class Decoder {
   static bool isIrregular(std::string_view name);
 
   [[noreturn]] void fail(DecodingError::Kind kind, std::string debugDescription) const;
-  [[noreturn]] void failCorrupted(std::string debugDescription) const;
+  [[noreturn]] void failCorrupted(std::string debugDescription,
+                                  std::optional<AnyError> underlyingError = {}) const;
   /// A value-not-found error if the value is null, else a type mismatch.
   [[noreturn]] void failExpecting(std::string_view expected) const;
   [[noreturn]] void failMissing(Key key) const;

@@ -23,6 +23,8 @@ template <class Record>
 struct Field {
   Key key;
   bool isRequired = false;
+  /// Leaves the member of its key to another line of the table.
+  bool isEncodeOnly = false;
   void (*read)(const Decoder&, Record&) = nullptr;
   void (*write)(Encoder&, const Key&, const Record&) = nullptr;
 };
@@ -62,10 +64,11 @@ consteval Field<detail::RecordOf<member>> decodeOnly(Key key) {
   return {.key = key, .isRequired = !detail::isOptional<Value>, .read = detail::readMember<member>};
 }
 
-/// A member that is written and never read.
+/// A member that is written and never read. With a `decodeOnly` of the same key elsewhere in the table, one
+/// whose places in the orders of reading and writing differ.
 template <auto member>
 consteval Field<detail::RecordOf<member>> encodeOnly(Key key) {
-  return {.key = key, .write = detail::writeMember<member>};
+  return {.key = key, .isEncodeOnly = true, .write = detail::writeMember<member>};
 }
 
 /// A member that is read and written. A `std::optional` may be missing or null, and is left out when empty.
@@ -114,7 +117,7 @@ void readFields(const Decoder& in, Record& record, Fields<Record> table) {
     std::size_t tried = 0;
     for (; tried < count; ++tried, ++index) {
       if (index == count) index = 0;
-      if (fields[index].key.name == name) break;
+      if (fields[index].key.name == name && !fields[index].isEncodeOnly) break;
     }
     if (tried == count) {
       mayNeedConversion |= Decoder::isIrregular(name);

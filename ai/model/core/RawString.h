@@ -236,6 +236,7 @@ class OpenEnum : public detail::RawString<OpenEnum<Cases>, Cases> {
 };
 
 /// Known cases only: any other text fails decoding. A default-constructed one is the first case.
+/// Cases with a `refusal` have that, followed by the text, as the error's description.
 template <class Cases>
 class StrictEnum : public detail::RawString<StrictEnum<Cases>, Cases> {
   using Base = detail::RawString<StrictEnum, Cases>;
@@ -250,6 +251,8 @@ class StrictEnum : public detail::RawString<StrictEnum<Cases>, Cases> {
 
   static StrictEnum decode(const json::Decoder& in) {
     std::optional<StrictEnum> value = fromRawValue(in.string());
+    if constexpr (requires { Cases::refusal; })
+      if (!value) in.failCorrupted(std::string(Cases::refusal).append(in.string()));
     if (!value) detail::failUnknownRawValue(in, typeid(Cases));
     return std::move(*value);
   }

@@ -27,6 +27,10 @@ concept AnyTaggedUnion = std::derived_from<T, TaggedUnion<typename T::Kind>>;
 template <class T, class Kind>
 concept NestedUnion = AnyTaggedUnion<T> && Kind::template carries<typename T::Kind>;
 
+/// An alternative of several kinds, which says which.
+template <class T, class Kind>
+concept Accepting = requires(const Kind& kind) { T::accepts(kind); };
+
 }  // namespace detail
 
 /// Objects told apart by their "type" member: one of the known payloads, or an `UnsupportedObject`.
@@ -51,13 +55,17 @@ class TaggedUnion {
   TaggedUnion() = default;
 
   template <class T>
-    requires(!std::derived_from<T, TaggedUnion>) && (Item<T, Kind> || detail::NestedUnion<T, Kind>)
+    requires(!std::derived_from<T, TaggedUnion>) &&
+            (Item<T, Kind> || detail::NestedUnion<T, Kind> || detail::Accepting<T, Kind>)
   TaggedUnion(T payload) : payload_(std::make_shared<Holder<T>>(std::move(payload))) {}
 
   /// From the result of `oneOf`.
   TaggedUnion(std::shared_ptr<const Payload> payload) : payload_(std::move(payload)) {}
 
   Kind type() const { return payload_ ? payload_->type() : Kind(); }
+
+  /// The payload as a value of the item interface.
+  TaggedUnion object() const { return *this; }
 
   /// The payload if it has that type, else null. Looks into nested unions too.
   template <class T>
@@ -154,7 +162,7 @@ class TaggedUnion {
   template <class T>
   static bool isOfKind(const Kind& kind) {
     using Case = Kind::Case;
-    if constexpr (requires { T::accepts(kind); })
+    if constexpr (detail::Accepting<T, Kind>)
       return T::accepts(kind);
     else if constexpr (detail::NestedUnion<T, Kind>)
       return kind.template carried<typename T::Kind>().has_value();

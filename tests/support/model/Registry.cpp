@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "ai/model/core/Sendable.h"
+#include "ai/model/responses/request/CreateRequestParameters.h"
 
 namespace quorvo::test {
 namespace {
+
+using namespace QuorvoAIAPI;
 
 template <class T>
 std::optional<std::string> bothWays(std::string_view text) {
@@ -20,6 +23,11 @@ template <class T>
 
 constexpr Recoder registry[] = {
     {"CodableSendableJSON", bothWays<CodableSendableJSON>},
+    {"Responses.Input", bothWays<Responses::Input>},
+    {"Responses.Output", bothWays<Responses::Output>},
+    {"Responses.ToolChoice", bothWays<Responses::ToolChoice>},
+    {"Responses.Text.Format", bothWays<Responses::Text::Format>},
+    {"Responses.CreateRequestParameters", bothWays<Responses::CreateRequestParameters>},
 };
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "ai/model/responses/output/items/Annotation.h"
+
+namespace quorvo::QuorvoAIAPI::Responses {
+
+using detail::Annotation;
+
+Annotation Annotation::decode(const json::Decoder& in) {
+  return oneOf<FileCitation, URLCitation, ContainerFileCitation, FilePath>(in);
+}
+
+constinit const json::Fields<Annotation::FileCitation> Annotation::FileCitation::codingKeys = {
+    typeTag<FileCitation>(),
+    field<&FileCitation::fileID>("file_id"),
+    field<&FileCitation::filename>("filename"),
+    field<&FileCitation::index>("index"),
+};
+
+constinit const json::Fields<Annotation::URLCitation> Annotation::URLCitation::codingKeys = {
+    typeTag<URLCitation>(),
+    field<&URLCitation::url>("url"),
+    field<&URLCitation::title>("title"),
+    field<&URLCitation::startIndex>("start_index"),
+    field<&URLCitation::endIndex>("end_index"),
+};
+
+constinit const json::Fields<Annotation::ContainerFileCitation>
+    Annotation::ContainerFileCitation::codingKeys = {
+        typeTag<ContainerFileCitation>(),
+        field<&ContainerFileCitation::containerID>("container_id"),
+        field<&ContainerFileCitation::fileID>("file_id"),
+        field<&ContainerFileCitation::filename>("filename"),
+        field<&ContainerFileCitation::startIndex>("start_index"),
+        field<&ContainerFileCitation::endIndex>("end_index"),
+};
+
+constinit const json::Fields<Annotation::FilePath> Annotation::FilePath::codingKeys = {
+    typeTag<FilePath>(),
+    field<&FilePath::fileID>("file_id"),
+    field<&FilePath::index>("index"),
+};
+
+}  // namespace quorvo::QuorvoAIAPI::Responses

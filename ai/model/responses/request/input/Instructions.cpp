@@ -1,0 +1,16 @@
+#include "ai/model/responses/request/input/Instructions.h"
+
+namespace quorvo::QuorvoAIAPI::Responses {
+
+Instructions Instructions::decode(const json::Decoder& in) {
+  if (in.kind() != json::Decoder::Kind::array) return string(in.as<std::string>());
+  try {
+    return inputItemList(in.as<std::vector<Input>>());
+  } catch (const json::DecodingError&) {
+    in.failExpecting("a string");
+  }
+}
+
+void Instructions::encode(json::Encoder& out) const { encodePayload(out); }
+
+}  // namespace quorvo::QuorvoAIAPI::Responses
