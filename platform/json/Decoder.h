@@ -43,9 +43,13 @@ class Decoder {
 
   template <class T>
   T as() const {
-    T value{};
-    Coder<T>::read(*this, value);
-    return value;
+    if constexpr (requires { T{}; }) {
+      T value{};
+      Coder<T>::read(*this, value);
+      return value;
+    } else {
+      return T::decode(*this);
+    }
   }
 
   /// The first member of that key, null or not; failing that, the first that converts to it.

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/json/Coding.h"
+
 namespace quorvo {
 
 /// What the library starts with. An immutable object: it equals its own copies and nothing else.
@@ -21,6 +23,10 @@ class QuorvoConfiguration {
   std::string description() const;
 
   bool operator==(const QuorvoConfiguration&) const = default;
+
+  static QuorvoConfiguration decode(const json::Decoder& in);
+  /// A missing identifier is written as null.
+  void encode(json::Encoder& out) const;
 
  private:
   std::shared_ptr<const std::optional<std::string>> appGroupIdentifier_;

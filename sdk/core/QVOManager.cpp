@@ -1,0 +1,70 @@
+#include "sdk/core/QVOManager.h"
+
+#include "sdk/core/StartUp.h"
+#include "sdk/core/facade/CompositionRoot.h"
+#include "sdk/core/storage/Defaults.h"
+#include "sdk/foundation/logging/QuorvoLogger.h"
+
+namespace quorvo {
+namespace {
+
+// It stands in this file because a static link keeps only the files that a program uses.
+[[gnu::constructor]] void onLoad() { startUp(); }
+
+}  // namespace
+
+QVOManager& QVOManager::shared() {
+  static auto& manager = *new QVOManager(makeManagersFacade(QuorvoLogger::shared(), libraryDefaults()));
+  return manager;
+}
+
+QVOManager::QVOManager(std::shared_ptr<FacadeProtocol> facade)
+    : facade_(std::move(facade)), log_(QuorvoLogger::shared()->categorizedLogger("Manager")) {}
+
+QuorvoLogLevel QVOManager::logLevel() { return QuorvoLogger::shared()->outputLevel(); }
+
+void QVOManager::setLogLevel(QuorvoLogLevel level) { QuorvoLogger::shared()->setOutputLevel(level); }
+
+void QVOManager::setLogHandle(LogHandle handle) { QuorvoLogger::shared()->setLogHandle(std::move(handle)); }
+
+void QVOManager::startWithConfiguration(const QuorvoConfiguration& configuration) { facade_->start(configuration); }
+
+QuorvoConfiguration QVOManager::configuration() const { return facade_->configuration(); }
+
+void QVOManager::showReleaseNotesWindowIfNeeded() { facade_->showReleaseNotesWindowIfNeeded(); }
+
+void QVOManager::showReleaseNotesWindow() { facade_->showReleaseNotesWindow(); }
+
+void QVOManager::reportUsageEvent(QuorvoUsageEvent event) { facade_->reportUsageEvent(event); }
+
+void QVOManager::reportUsageEvent(std::int64_t rawValue) {
+  if (auto event = makeUsageEvent(rawValue)) reportUsageEvent(*event);
+}
+
+void QVOManager::askUserToShareEmail() { facade_->askUserToShareEmail(); }
+
+void QVOManager::requestAuthorizationCode(std::string clientID, AuthorizationResultHandler completion) {
+  // The completion moves on with the result, so that whatever it holds is released on the main thread.
+  auto pending = std::make_shared<AuthorizationResultHandler>(std::move(completion));
+  facade_->requestAuthorizationCode(std::move(clientID), [pending](XPCResult<std::string> result) {
+    dispatchToMainQueue([completion = std::exchange(*pending, nullptr), result = std::move(result)] mutable {
+      if (completion) completion(std::move(result));
+    });
+  });
+}
+
+void QVOManager::requestAuthorizationCode(std::string clientID, AuthorizationHandler completion) {
+  requestAuthorizationCode(std::move(clientID), [completion = std::move(completion)](platform::Outcome<std::string> result) {
+    if (!completion) return;
+    if (result)
+      completion(std::move(*result), std::nullopt);
+    else
+      completion(std::nullopt, *result.error());
+  });
+}
+
+void QVOManager::requestAuthorizationCodeWithClientID(std::string clientID, AuthorizationHandler completionHandler) {
+  requestAuthorizationCode(std::move(clientID), std::move(completionHandler));
+}
+
+}  // namespace quorvo

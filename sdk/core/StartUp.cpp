@@ -1,0 +1,52 @@
+#include "sdk/core/StartUp.h"
+
+#include <atomic>
+#include <cstdlib>
+
+#include "platform/application/Application.h"
+#include "platform/application/NotificationCenter.h"
+#include "platform/base/Immortal.h"
+#include "sdk/core/QVOManager.h"
+#include "sdk/foundation/QVOLibraryInfo.h"
+#include "sdk/foundation/storage/RetroactiveConformacne.h"
+
+namespace quorvo {
+namespace {
+
+using platform::Subscription;
+
+void setLaunchObserver(Subscription observer) {
+  static auto& slot = platform::immortal<Atomic<Subscription>>();
+  slot.mutate([&](Subscription& current) { std::swap(current, observer); });
+}
+
+/// Using the marker keeps it in the binary, where tools look for it.
+void printClientVersion() {
+  using Cell = Atomic<platform::FileHandle>;
+  RetroactiveConformacne<Cell> nowhere{std::make_shared<Cell>(platform::FileHandle::nullDevice())};
+  nowhere.print({QVOLibraryInfo::quorvoClientVersion().value_or("")});
+}
+
+void willFinishLaunching() {
+  QVOManager::shared().startWithConfiguration(QuorvoConfiguration::default_());
+  setLaunchObserver({});
+}
+
+void unload() {
+  std::atomic_ref(__QCV).store(nullptr);
+  setLaunchObserver({});
+}
+
+}  // namespace
+
+void startUp() noexcept {
+  platform::runGuarded([] {
+    printClientVersion();
+    QVOManager::shared();
+    setLaunchObserver(platform::NotificationCenter::default_().addObserver(
+        platform::Application::willFinishLaunchingNotification, willFinishLaunching));
+    std::atexit(unload);
+  });
+}
+
+}  // namespace quorvo
