@@ -27,7 +27,9 @@ void QVOManager::setLogLevel(QuorvoLogLevel level) { QuorvoLogger::shared()->set
 
 void QVOManager::setLogHandle(LogHandle handle) { QuorvoLogger::shared()->setLogHandle(std::move(handle)); }
 
-void QVOManager::startWithConfiguration(const QuorvoConfiguration& configuration) { facade_->start(configuration); }
+void QVOManager::startWithConfiguration(const QuorvoConfiguration& configuration) {
+  facade_->start(configuration);
+}
 
 QuorvoConfiguration QVOManager::configuration() const { return facade_->configuration(); }
 
@@ -54,16 +56,18 @@ void QVOManager::requestAuthorizationCode(std::string clientID, AuthorizationRes
 }
 
 void QVOManager::requestAuthorizationCode(std::string clientID, AuthorizationHandler completion) {
-  requestAuthorizationCode(std::move(clientID), [completion = std::move(completion)](platform::Outcome<std::string> result) {
-    if (!completion) return;
-    if (result)
-      completion(std::move(*result), std::nullopt);
-    else
-      completion(std::nullopt, *result.error());
-  });
+  requestAuthorizationCode(std::move(clientID),
+                           [completion = std::move(completion)](platform::Outcome<std::string> result) {
+                             if (!completion) return;
+                             if (result)
+                               completion(std::move(*result), std::nullopt);
+                             else
+                               completion(std::nullopt, *result.error());
+                           });
 }
 
-void QVOManager::requestAuthorizationCodeWithClientID(std::string clientID, AuthorizationHandler completionHandler) {
+void QVOManager::requestAuthorizationCodeWithClientID(std::string clientID,
+                                                      AuthorizationHandler completionHandler) {
   requestAuthorizationCode(std::move(clientID), std::move(completionHandler));
 }
 

@@ -4,11 +4,13 @@
 
 #include "tests/support/common/TemporaryFolder.h"
 
-// No test may reach the developer's own files, bus, display or network, whatever it forgets to set.
-int main(int argc, char** argv) {
-  testing::InitGoogleMock(&argc, argv);
+namespace {
 
-  quorvo::test::TemporaryFolder home;
+// Made before every other initialiser, since the library builds itself when it is loaded.
+[[gnu::init_priority(101)]] const quorvo::test::TemporaryFolder home;
+
+// No test may reach the developer's own files, bus, display or network, whatever it forgets to set.
+[[gnu::constructor(102)]] void isolate() {
   for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
     setenv(name, (home.path() / name).c_str(), 1);
   setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (home.path() / "no-bus").string()).c_str(), 1);
@@ -18,6 +20,11 @@ int main(int argc, char** argv) {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QUORVO_APP_BUNDLE", "http_proxy", "https_proxy",
                            "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
     unsetenv(name);
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
   return RUN_ALL_TESTS();
 }

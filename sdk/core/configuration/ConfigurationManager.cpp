@@ -26,8 +26,8 @@ QuorvoConfiguration ConfigurationManager::configuration() const {
 }
 
 void ConfigurationManager::set(const QuorvoConfiguration& configuration) {
-  QuorvoConfiguration previous =
-      mutableState_.mutate([&](MutableState& state) { return std::exchange(state.configuration, configuration); });
+  QuorvoConfiguration previous = mutableState_.mutate(
+      [&](MutableState& state) { return std::exchange(state.configuration, configuration); });
   QuorvoConfiguration stored = this->configuration();
 
   log_->verbose("Updating configuration...");

@@ -13,7 +13,8 @@ const QuorvoConfiguration& QuorvoConfiguration::default_() {
 }
 
 QuorvoConfiguration::QuorvoConfiguration(std::optional<std::string> appGroupIdentifier)
-    : appGroupIdentifier_(std::make_shared<const std::optional<std::string>>(std::move(appGroupIdentifier))) {}
+    : appGroupIdentifier_(std::make_shared<const std::optional<std::string>>(std::move(appGroupIdentifier))) {
+}
 
 std::string QuorvoConfiguration::description() const {
   return fmt::format("QuorvoConfiguration(appGroupIdentifier: {})", appGroupIdentifier().value_or("none"));

@@ -15,23 +15,28 @@ using std::shared_ptr;
 using XPC = XPCConnectionManager;
 
 template <class Helper>
-shared_ptr<Helper> makeHelper(QuorvoLoggerProtocol& logger, std::string_view queueLabel, std::string subcategory) {
-  return make_shared<Helper>(makeSerialQueue(queueLabel, xpcQueue()), logger.categorizedLogger("XPC", std::move(subcategory)));
+shared_ptr<Helper> makeHelper(QuorvoLoggerProtocol& logger, std::string_view queueLabel,
+                              std::string subcategory) {
+  return make_shared<Helper>(makeSerialQueue(queueLabel, xpcQueue()),
+                             logger.categorizedLogger("XPC", std::move(subcategory)));
 }
 
 shared_ptr<XPCConnectionManager> makeConnectionManager(QuorvoLoggerProtocol& logger,
                                                        const shared_ptr<XPCConnectorProtocol>& connector) {
-  auto vendorAuthentication = makeHelper<XPC::VendorAuthenticationHelper>(logger, "vendorAuthentication", "VendorAuthentication");
+  auto vendorAuthentication =
+      makeHelper<XPC::VendorAuthenticationHelper>(logger, "vendorAuthentication", "VendorAuthentication");
   XPC::Helpers helpers{
       .apiVersioningHelper = makeHelper<XPC::APIVersioningHelper>(logger, "versioning", "Versioning"),
       .vendorAuthenticationHelper = vendorAuthentication,
       .releaseNotesHelper = makeHelper<XPC::ReleaseNotesHelper>(logger, "releaseNotes", "ReleaseNotes"),
       .reportingHelper = makeHelper<XPC::ReportingHelper>(logger, "versioning", "Reporting"),
       .emailSharingHelper = makeHelper<XPC::EmailSharingHelper>(logger, "emailSharing", "EmailSharing"),
-      .customerIdentityHelper = makeHelper<XPC::CustomerIdentityHelper>(logger, "customerIdentity", "CustomerIdentity"),
+      .customerIdentityHelper =
+          makeHelper<XPC::CustomerIdentityHelper>(logger, "customerIdentity", "CustomerIdentity"),
   };
   auto manager = make_shared<XPCConnectionManager>(connector, makeSerialQueue("manager", xpcQueue()),
-                                                   logger.categorizedLogger("Manager", "XPCConnection"), std::move(helpers));
+                                                   logger.categorizedLogger("Manager", "XPCConnection"),
+                                                   std::move(helpers));
   for (const auto& helper : manager->helpers()) helper->setConnector(connector);
   return manager;
 }
@@ -52,7 +57,8 @@ shared_ptr<FacadeProtocol> makeManagersFacade(shared_ptr<QuorvoLoggerProtocol> l
                                                logger->categorizedLogger("Connector", "XPCConnection"));
   auto xpcConnectionManager = makeConnectionManager(*logger, connector);
 
-  auto uiProvider = make_shared<QuorvoUIProvider>(logger->categorizedLogger("AlertPresenter"), objectsProvider, objectsProvider);
+  auto uiProvider = make_shared<QuorvoUIProvider>(logger->categorizedLogger("AlertPresenter"),
+                                                  objectsProvider, objectsProvider);
 
   ManagersFacade::Components components{
       .configurationManager = configurationManager,

@@ -23,24 +23,30 @@ void ManagersFacade::start(const QuorvoConfiguration& configuration) {
   if (mutableState_.mutate([](MutableState& state) { return std::exchange(state.isStarted, true); }))
     return logger_->warning("Quorvo was already started with configuration " + configuration.description());
 
-  logger_->info(fmt::format("Framework version: {} ({}).", QVOLibraryInfo::marketingVersion(), QVOLibraryInfo::buildNumber()));
+  logger_->info(fmt::format("Framework version: {} ({}).", QVOLibraryInfo::marketingVersion(),
+                            QVOLibraryInfo::buildNumber()));
   components_.configurationManager->set(configuration);
   agent().updateXPCAPIVersion([self = shared_from_this()](SemanticVersion) {
     self->dispatchWorker_.async([self] { self->checkCustomerIdentity(); });
   });
 }
 
-QuorvoConfiguration ManagersFacade::configuration() const { return components_.configurationManager->configuration(); }
+QuorvoConfiguration ManagersFacade::configuration() const {
+  return components_.configurationManager->configuration();
+}
 
 void ManagersFacade::checkCustomerIdentity() {
   agent().customerIdentityHelper()->fetchCustomerIdentity(
       [self = shared_from_this()](const XPCResult<QuorvoCustomerIdentity>& identity) {
         if (!identity)
-          self->logger_->warning("Failed to request customer identity: " + identity.error().localizedDescription());
+          self->logger_->warning("Failed to request customer identity: " +
+                                 identity.error().localizedDescription());
       });
 }
 
-void ManagersFacade::askUserToShareEmail() { agent().emailSharingHelper()->askUserToShareEmail(ignoringResult); }
+void ManagersFacade::askUserToShareEmail() {
+  agent().emailSharingHelper()->askUserToShareEmail(ignoringResult);
+}
 
 void ManagersFacade::showReleaseNotesWindowIfNeeded() {
   agent().releaseNotesHelper()->showReleaseNotesIfNeeded(ShowReleaseNotes::undefined, ignoringResult);
@@ -51,7 +57,9 @@ void ManagersFacade::showReleaseNotesWindow() {
   helper->perform([helper] { helper->showReleaseNotes(ignoringResult); });
 }
 
-void ManagersFacade::reportUsageEvent(QuorvoUsageEvent event) { agent().reportUsageEvent(event, ignoringResult); }
+void ManagersFacade::reportUsageEvent(QuorvoUsageEvent event) {
+  agent().reportUsageEvent(event, ignoringResult);
+}
 
 void ManagersFacade::requestAuthorizationCode(std::string clientID, XPCCompletion<std::string> completion) {
   agent().vendorAuthenticationHelper()->requestAuthorizationCode(std::move(clientID), std::move(completion));

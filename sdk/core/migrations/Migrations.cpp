@@ -17,13 +17,15 @@ void prefixAskLaterKeys(CategorizedLoggerProtocol&) {
     const char* lastDate;
     const char* times;
   };
-  constexpr Keys old{"ShouldAskForPermissionLater", "LastAskLaterCustomerChoiceDate", "TimesCustomerSelectedAskLater"};
+  constexpr Keys old{"ShouldAskForPermissionLater", "LastAskLaterCustomerChoiceDate",
+                     "TimesCustomerSelectedAskLater"};
   constexpr Keys prefixed{"QVO_should_ask_for_permission_later", "QVO_last_ask_later_date",
                           "QVO_times_customer_selected_ask_later"};
 
   auto defaults = UserDefaults::standard();
   auto hasAny = [&](const Keys& keys) {
-    return defaults->object(keys.shouldAsk) || defaults->object(keys.lastDate) || defaults->object(keys.times);
+    return defaults->object(keys.shouldAsk) || defaults->object(keys.lastDate) ||
+           defaults->object(keys.times);
   };
   if (hasAny(prefixed) || !hasAny(old)) return;
 
@@ -51,7 +53,8 @@ void moveKeysToSuite(CategorizedLoggerProtocol& logger) {
       logger.debug(fmt::format("Key '{}' not found in standard defaults, skipping", key));
     }
   }
-  logger.debug(fmt::format("UserDefaults migration completed. Migrated: {}, Skipped: {}", migrated, keys.size() - migrated));
+  logger.debug(fmt::format("UserDefaults migration completed. Migrated: {}, Skipped: {}", migrated,
+                           keys.size() - migrated));
 }
 
 void removeLegacyVendorToken(CategorizedLoggerProtocol& logger) {

@@ -13,7 +13,9 @@ namespace {
 /// The last version that did not record itself.
 constexpr char unrecordedVersion[] = "1.6.6";
 
-std::string step(std::string_view from, std::string_view to) { return fmt::format("from `{}` to `{}`", from, to); }
+std::string step(std::string_view from, std::string_view to) {
+  return fmt::format("from `{}` to `{}`", from, to);
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ void performMigrations(platform::UserDefaults& userDefaults, QuorvoLoggerProtoco
   try {
     Migrator::migrate(lastUsed, current, *log, migrators);
   } catch (...) {
-    log->error(fmt::format("Failed to migrate {} {}", step(lastUsed, current), AnyError::current()->description()));
+    log->error(
+        fmt::format("Failed to migrate {} {}", step(lastUsed, current), AnyError::current()->description()));
   }
   userDefaults.set(lastUsedVersionKey, current);
 }

@@ -13,7 +13,8 @@ constexpr char packageName[] = "Quorvo_QuorvoResources";
 constexpr char extension[] = "bundle";
 
 Bundle lookUp() {
-  if (auto found = BundleResourcesHelper::findResourceBundle({Bundle::main(), Bundle::library()})) return *found;
+  if (auto found = BundleResourcesHelper::findResourceBundle({Bundle::main(), Bundle::library()}))
+    return *found;
   QuorvoLogger::shared()->error(
       "Quorvo: Fail to lookup resources bundle. Please check your integration according to docs at "
       "https://docs.quorvo.example/integration");

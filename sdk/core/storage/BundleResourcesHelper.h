@@ -17,7 +17,8 @@ class BundleResourcesHelper {
   static const platform::Bundle& resourceBundle();
 
   /// The first candidate that has the resources, plain or inside a package, decides.
-  static std::optional<platform::Bundle> findResourceBundle(std::initializer_list<platform::Bundle> candidates);
+  static std::optional<platform::Bundle> findResourceBundle(
+      std::initializer_list<platform::Bundle> candidates);
 };
 
 }  // namespace quorvo

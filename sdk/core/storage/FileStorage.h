@@ -16,8 +16,8 @@ class FileStorage {
  public:
   using StoredValue = Value;
 
-  FileStorage(std::string rootFolderName, std::string fileName, std::shared_ptr<const StorageFileManager> fileManager,
-              DispatchWorker dispatchWorker)
+  FileStorage(std::string rootFolderName, std::string fileName,
+              std::shared_ptr<const StorageFileManager> fileManager, DispatchWorker dispatchWorker)
       : mutableState_({.fileManager = std::move(fileManager)}),
         rootFolderName_(std::move(rootFolderName)),
         fileName_(std::move(fileName)),
@@ -27,7 +27,9 @@ class FileStorage {
 
   /// Creates the file's folder as needed.
   URL fileURL() const {
-    URL folder = fileManager()->directoryURL(platform::SearchPathDirectory::library, false).appendingPathComponent(rootFolderName_);
+    URL folder = fileManager()
+                     ->directoryURL(platform::SearchPathDirectory::library, false)
+                     .appendingPathComponent(rootFolderName_);
     fileManager()->createDirectoryIfNeeded(folder);
     return folder.appendingPathComponent(fileName_);
   }
@@ -39,7 +41,9 @@ class FileStorage {
     std::shared_ptr<const StorageFileManager> fileManager;
   };
 
-  std::shared_ptr<const StorageFileManager> fileManager() const { return mutableState_.read(&MutableState::fileManager); }
+  std::shared_ptr<const StorageFileManager> fileManager() const {
+    return mutableState_.read(&MutableState::fileManager);
+  }
 
   Atomic<MutableState> mutableState_;
   const std::string rootFolderName_;

@@ -9,7 +9,9 @@ namespace quorvo {
 namespace {
 
 struct Listener : ConfigurationManagerDelegate {
-  void configurationDidChange(const QuorvoConfiguration& configuration) override { heard.push_back(configuration); }
+  void configurationDidChange(const QuorvoConfiguration& configuration) override {
+    heard.push_back(configuration);
+  }
   std::vector<QuorvoConfiguration> heard;
 };
 
@@ -21,7 +23,8 @@ TEST(QuorvoConfiguration, WritesAMissingIdentifierAsNull) {
 
 TEST(ConfigurationManager, TakesOnlyAnotherObjectForAChange) {
   auto logger = std::make_shared<test::RecordingLogger>();
-  ConfigurationManager manager(QVOConfiguration::defaultConfiguration(), rootQueue(), logger->categorizedLogger("Manager"));
+  ConfigurationManager manager(QVOConfiguration::defaultConfiguration(), rootQueue(),
+                               logger->categorizedLogger("Manager"));
   auto listener = std::make_shared<Listener>();
   manager.setDelegate(listener);
 
@@ -34,8 +37,8 @@ TEST(ConfigurationManager, TakesOnlyAnotherObjectForAChange) {
 
   std::string updating = "Verbose: Updating configuration...";
   EXPECT_THAT(logger->lines(),
-              testing::ElementsAre("Info: Configuration was set", updating, "Verbose: No changes found", updating,
-                                   "Verbose: Post updates to delegate: Listener", updating,
+              testing::ElementsAre("Info: Configuration was set", updating, "Verbose: No changes found",
+                                   updating, "Verbose: Post updates to delegate: Listener", updating,
                                    "Verbose: Post updates to delegate: nil"));
 }
 
@@ -50,7 +53,8 @@ TEST(BundleResourcesHelper, LetsTheFirstCandidateWithResourcesDecide) {
   for (const auto& [present, expected] : rows) {
     test::TemporaryFolder root;
     for (const auto& folder : present) std::filesystem::create_directories(root.path() / folder);
-    auto found = BundleResourcesHelper::findResourceBundle({platform::Bundle(root.path() / "host"), platform::Bundle(root.path() / "own")});
+    auto found = BundleResourcesHelper::findResourceBundle(
+        {platform::Bundle(root.path() / "host"), platform::Bundle(root.path() / "own")});
     EXPECT_EQ(found ? found->bundlePath().lexically_relative(root.path()).string() : "", expected);
   }
   EXPECT_TRUE(BundleResourcesHelper::findResourceBundle({platform::Bundle(QUORVO_BINARY_DIR)}));

@@ -16,7 +16,8 @@ class Facade : public testing::Test {
  protected:
   test::PrivateBus bus;
   std::shared_ptr<test::RecordingLogger> logger = std::make_shared<test::RecordingLogger>();
-  std::shared_ptr<FacadeProtocol> facade = makeManagersFacade(logger, std::make_shared<platform::UserDefaults>(""));
+  std::shared_ptr<FacadeProtocol> facade =
+      makeManagersFacade(logger, std::make_shared<platform::UserDefaults>(""));
 };
 
 TEST_F(Facade, AsksForTheIdentityOnceItHasTheVersionAndWaitsForNeither) {
@@ -39,7 +40,8 @@ TEST_F(Facade, AsksForTheIdentityOnceItHasTheVersionAndWaitsForNeither) {
 TEST_F(Facade, WarnsWhenThereIsNoAgentToAskForTheIdentity) {
   facade->start(QuorvoConfiguration::default_());
   EXPECT_TRUE(test::eventually([&] {
-    return testing::Value(logger->lines(), Contains(StartsWith("Warning: Failed to request customer identity: ")));
+    return testing::Value(logger->lines(),
+                          Contains(StartsWith("Warning: Failed to request customer identity: ")));
   }));
 }
 

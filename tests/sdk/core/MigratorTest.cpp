@@ -1,8 +1,7 @@
-#include "sdk/core/migrations/Migrator.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/system/ProcessInfo.h"
+#include "sdk/core/migrations/Migrator.h"
 #include "sdk/core/storage/Defaults.h"
 #include "tests/support/common/ScopedVariable.h"
 #include "tests/support/common/TemporaryFolder.h"
@@ -59,21 +58,28 @@ TEST_F(Migrations, StopAtAFailureAndStillRecordTheVersion) {
       {2, [](CategorizedLoggerProtocol&) {}},
   };
   performMigrations(*suite, *logger, migrators);
-  EXPECT_THAT(logger->lines(),
-              ElementsAre("Debug: Migrating from `1.6.6` to `2.0.0`", "Debug: Finished migration process from `1.6.6` to `2.0.0`",
-                          "Debug: Migrating from `2.0.0` to `3.0.0`",
-                          testing::StartsWith("Error: Failed to migrate from `1.6.6` to `5.3.6` Error Domain=Domain Code=7")));
+  EXPECT_THAT(
+      logger->lines(),
+      ElementsAre("Debug: Migrating from `1.6.6` to `2.0.0`",
+                  "Debug: Finished migration process from `1.6.6` to `2.0.0`",
+                  "Debug: Migrating from `2.0.0` to `3.0.0`",
+                  testing::StartsWith(
+                      "Error: Failed to migrate from `1.6.6` to `5.3.6` Error Domain=Domain Code=7")));
   EXPECT_EQ(suite->string(lastUsedVersionKey), "5.3.6");
 }
 
 TEST_F(Migrations, PrefixTheAskLaterKeysUnlessThatWasDone) {
-  EXPECT_EQ(standardAfter(Migrator::v2_0_1, R"({"LastAskLaterCustomerChoiceDate":"no date","TimesCustomerSelectedAskLater":3})"),
-            R"({"LastAskLaterCustomerChoiceDate":"no date","QVO_should_ask_for_permission_later":false,)"
-            R"("QVO_times_customer_selected_ask_later":3,"TimesCustomerSelectedAskLater":3})");
-  EXPECT_EQ(standardAfter(Migrator::v2_0_1, R"({"LastAskLaterCustomerChoiceDate":{"$date":1.5},"ShouldAskForPermissionLater":1})"),
-            R"({"LastAskLaterCustomerChoiceDate":{"$date":1.5},"QVO_last_ask_later_date":{"$date":1.5},)"
-            R"("QVO_should_ask_for_permission_later":true,"QVO_times_customer_selected_ask_later":0,)"
-            R"("ShouldAskForPermissionLater":1})");
+  EXPECT_EQ(
+      standardAfter(Migrator::v2_0_1,
+                    R"({"LastAskLaterCustomerChoiceDate":"no date","TimesCustomerSelectedAskLater":3})"),
+      R"({"LastAskLaterCustomerChoiceDate":"no date","QVO_should_ask_for_permission_later":false,)"
+      R"("QVO_times_customer_selected_ask_later":3,"TimesCustomerSelectedAskLater":3})");
+  EXPECT_EQ(
+      standardAfter(Migrator::v2_0_1,
+                    R"({"LastAskLaterCustomerChoiceDate":{"$date":1.5},"ShouldAskForPermissionLater":1})"),
+      R"({"LastAskLaterCustomerChoiceDate":{"$date":1.5},"QVO_last_ask_later_date":{"$date":1.5},)"
+      R"("QVO_should_ask_for_permission_later":true,"QVO_times_customer_selected_ask_later":0,)"
+      R"("ShouldAskForPermissionLater":1})");
   for (std::string untouched : {"{}", R"({"QVO_last_ask_later_date":1,"TimesCustomerSelectedAskLater":3})"})
     EXPECT_EQ(standardAfter(Migrator::v2_0_1, untouched), untouched);
 }
@@ -84,10 +90,11 @@ TEST_F(Migrations, MoveToTheSuiteWhatItLacks) {
             R"({"QVO_last_used_version":"2.5"})");
   EXPECT_EQ(suite->object(isFirstLaunchKey), false);
   EXPECT_EQ(suite->string(lastUsedVersionKey), "3.0");
-  EXPECT_THAT(logger->lines(), ElementsAre("Debug: Starting UserDefaults migration from standard to custom suite",
-                                           "Debug: Migrated key 'QVO_is_first_launch' to custom suite",
-                                           "Debug: Key 'QVO_last_used_version' already exists in custom suite, skipping",
-                                           "Debug: UserDefaults migration completed. Migrated: 1, Skipped: 1"));
+  EXPECT_THAT(logger->lines(),
+              ElementsAre("Debug: Starting UserDefaults migration from standard to custom suite",
+                          "Debug: Migrated key 'QVO_is_first_launch' to custom suite",
+                          "Debug: Key 'QVO_last_used_version' already exists in custom suite, skipping",
+                          "Debug: UserDefaults migration completed. Migrated: 1, Skipped: 1"));
 }
 
 }  // namespace

@@ -22,11 +22,12 @@ void printMarker() { fmt::print("{}\n", QVOLibraryInfo::quorvoClientVersion().va
 /// Prints the answer, and where it came.
 Task<> authorize() {
   return platform::withContinuation([](platform::Continuation<> done) {
-    QCRequestAuthorizationCode("client", [done](std::optional<std::string> code, std::optional<platform::Error> error) {
-      fmt::print("{} {} {}\n", code.value_or("-"), error ? error->errorCode() : 0,
-                 platform::isMainThread() ? "on the main thread" : "elsewhere");
-      done.resume();
-    });
+    QCRequestAuthorizationCode("client",
+                               [done](std::optional<std::string> code, std::optional<platform::Error> error) {
+                                 fmt::print("{} {} {}\n", code.value_or("-"), error ? error->errorCode() : 0,
+                                            platform::isMainThread() ? "on the main thread" : "elsewhere");
+                                 done.resume();
+                               });
   });
 }
 
@@ -38,7 +39,8 @@ Task<> authorize() {
 }
 
 void report() {
-  for (const char* name : {"Sign-In", "signin", "sign-in"}) QCReportUsageEvent(name, platform::UserInfo{{"key", "value"}});
+  for (const char* name : {"Sign-In", "signin", "sign-in"})
+    QCReportUsageEvent(name, platform::UserInfo{{"key", "value"}});
   for (int number : {3, -1, 1}) QVOManager::sharedInstance().reportUsageEvent(number);
   QCReportUsageEvent("user-interaction");
   Application::terminate();
@@ -66,7 +68,8 @@ const std::map<std::string, void (*)()> scenes = {
      }},
     {"localize",
      [] {
-       for (const char* key : {"first", "second"}) fmt::print("{}\n", BundleResourcesHelper::resourceBundle().localizedString(key));
+       for (const char* key : {"first", "second"})
+         fmt::print("{}\n", BundleResourcesHelper::resourceBundle().localizedString(key));
      }},
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/Text.h"
-#include "sdk/core/QVOUserLoginDateProvider.h"
 #include "platform/system/ProcessInfo.h"
+#include "sdk/core/QVOUserLoginDateProvider.h"
 #include "tests/support/agent/DevelopmentAgent.h"
 #include "tests/support/common/ScopedVariable.h"
 #include "tests/support/common/Waiting.h"
@@ -18,7 +18,9 @@ using testing::ElementsAre;
 
 class NativeHost : public testing::Test {
  protected:
-  NativeHost() { test::writeFile(home.path() / "Info.json", R"({"CFBundleIdentifier": "com.example.host"})"); }
+  NativeHost() {
+    test::writeFile(home.path() / "Info.json", R"({"CFBundleIdentifier": "com.example.host"})");
+  }
 
   /// What the host printed.
   static std::string play(const std::string& scene) {
@@ -82,7 +84,8 @@ TEST_F(NativeHost, MayUseTheLibraryBeforeItsInitialiserAndAfterItsExitHandler) {
   test::ScopedVariable eager("EAGER_HOST", "1");
   EXPECT_EQ(play("launch"), "QuorvoConfiguration(appGroupIdentifier: early)\n__qcv__5.3.6\nno marker\n");
   EXPECT_EQ(timesLogged("[Warning] > Quorvo was already started with configuration "
-                        "QuorvoConfiguration(appGroupIdentifier: none)"), 1);
+                        "QuorvoConfiguration(appGroupIdentifier: none)"),
+            1);
 }
 
 TEST_F(NativeHost, GetsEachAuthorizationsEndOnTheMainThread) {
@@ -98,7 +101,8 @@ TEST_F(NativeHost, ReportsKnownEventsOnlyEvenIfItExitsAtOnce) {
   test::DevelopmentAgent agent;
   play("report");
   ASSERT_TRUE(test::eventually([&] { return agent.count("reportUsageEvent") >= 3; }));
-  EXPECT_THAT(agent.calls(), ElementsAre(R"(reportUsageEvent {"event":"sign-in"})", R"(reportUsageEvent {"event":"sign-out"})",
+  EXPECT_THAT(agent.calls(), ElementsAre(R"(reportUsageEvent {"event":"sign-in"})",
+                                         R"(reportUsageEvent {"event":"sign-out"})",
                                          R"(reportUsageEvent {"event":"user-interaction"})"));
 }
 
@@ -109,7 +113,8 @@ TEST_F(NativeHost, SurvivesTheRetiredFunctions) {
 
 TEST_F(NativeHost, ShowsKeysAndLogsOnceWithoutAResourceBundle) {
   EXPECT_EQ(play("localize"), "first\nsecond\n");
-  test::writeFile(home.path() / "QuorvoFramework-Resources.bundle/en.lproj/Localizable.json", R"({"first": "One"})");
+  test::writeFile(home.path() / "QuorvoFramework-Resources.bundle/en.lproj/Localizable.json",
+                  R"({"first": "One"})");
   EXPECT_EQ(play("localize"), "One\nsecond\n");
   EXPECT_EQ(timesLogged("[Error] > Quorvo: Fail to lookup resources bundle."), 1);
 }
