@@ -138,7 +138,8 @@ TEST(Output, ComputerActionsAreToldApart) {
       {{R"({"type": "double_click"})",
         R"(dataCorrupted at type: Expected "screenshot" action type, got "doubleClick")"}});
   expectRefused<Action::Wait>(
-      {{R"({"type": "nap"})", R"x(dataCorrupted at type: Expected "wait" action type, got "unsupported("nap")")x"}});
+      {{R"({"type": "nap"})",
+        R"x(dataCorrupted at type: Expected "wait" action type, got "unsupported("nap")")x"}});
 }
 
 TEST(Output, TheUnionsInsideCallsAreToldApart) {
@@ -187,7 +188,8 @@ TEST(Output, EachItemHasItsOwnStatuses) {
   EXPECT_EQ(spellingsOf<Answer::Status>(), "in_progress completed incomplete ");
   EXPECT_EQ(spellingsOf<Answer::ApplyPatch::Status>(), "completed failed ");
   EXPECT_EQ(spellingsOf<Call::ApplyPatch::Status>(), "in_progress completed ");
-  EXPECT_EQ(spellingsOf<Call::CodeInterpreter::Status>(), "in_progress completed incomplete interpreting failed ");
+  EXPECT_EQ(spellingsOf<Call::CodeInterpreter::Status>(),
+            "in_progress completed incomplete interpreting failed ");
   EXPECT_EQ(spellingsOf<Call::FileSearch::Status>(), "in_progress searching completed incomplete failed ");
   EXPECT_EQ(spellingsOf<Call::ImageGeneration::Status>(), "in_progress completed generating failed ");
   EXPECT_EQ(spellingsOf<Call::LocalShell::Status>(), "in_progress completed failed ");
@@ -209,8 +211,10 @@ TEST(Output, AMalformedItemOfAKnownKindFailsAtItsFirstBadMember) {
       {R"({"type": "mcp_list_tools", "id": "l", "server_label": "s", "tools": [{"name": "n", "input_schema": []}]})",
        "dataCorrupted at tools[0].input_schema: Expected .object, got "},
       {R"({"type": "apply_patch_call"})", "keyNotFound at operation"},
-      {R"({"type": "apply_patch_call", "operation": {"type": "create_file"}})", "keyNotFound at operation.path"},
-      {R"({"type": "apply_patch_call", "operation": {"type": "update_file"}})", "keyNotFound at operation.diff"},
+      {R"({"type": "apply_patch_call", "operation": {"type": "create_file"}})",
+       "keyNotFound at operation.path"},
+      {R"({"type": "apply_patch_call", "operation": {"type": "update_file"}})",
+       "keyNotFound at operation.diff"},
       {R"({"type": "image_generation_call", "id": "i", "result": null})", "valueNotFound at result"},
       {R"({"type": "mcp_call", "id": "i"})", "keyNotFound at name"},
       {R"({"type": "function_call_output", "call_id": "c", "output": 42})", "typeMismatch at output"},
@@ -218,10 +222,12 @@ TEST(Output, AMalformedItemOfAKnownKindFailsAtItsFirstBadMember) {
 }
 
 TEST(Output, MembersAreWrittenInTheirOwnOrder) {
-  const Output call = Call::MCP{.id = "i", .name = "n", .arguments = "a", .serverLabel = "s", .output = "o", .error = "e"};
+  const Output call =
+      Call::MCP{.id = "i", .name = "n", .arguments = "a", .serverLabel = "s", .output = "o", .error = "e"};
   EXPECT_TRUE(call.is<Call>());
-  EXPECT_EQ(json::encode(call, aiCoding),
-            R"({"type":"mcp_call","id":"i","arguments":"a","name":"n","server_label":"s","error":"e","output":"o"})");
+  EXPECT_EQ(
+      json::encode(call, aiCoding),
+      R"({"type":"mcp_call","id":"i","arguments":"a","name":"n","server_label":"s","error":"e","output":"o"})");
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ using Image = Input::Message::Image;
 using File = Input::Message::File;
 
 static_assert(ModelInputProtocol<Input::Message> && !ModelInputProtocol<Output::Message>);
-static_assert(QuorvoAIResponsesToolChoiceObjectProtocol<ToolChoice::Shell> && !QuorvoAIResponsesToolChoiceObjectProtocol<ToolChoice::BuiltIn>);
+static_assert(QuorvoAIResponsesToolChoiceObjectProtocol<ToolChoice::Shell> &&
+              !QuorvoAIResponsesToolChoiceObjectProtocol<ToolChoice::BuiltIn>);
 
 TEST(CreateRequest, IsWrittenWithLiterals) {
   EXPECT_TRUE(encodesAs(CreateRequestParameters{.model = "small"}, R"({"model": "small", "input": []})"));
@@ -55,8 +56,9 @@ TEST(CreateRequest, KeepsEveryMemberButTheConversation) {
   EXPECT_EQ(request.model, Model("small"));
   EXPECT_EQ(request.include->front(), Include::fileSearchCallResults);
 
-  EXPECT_TRUE(encodesAs(decoded<CreateRequestParameters>(R"({"model": "m", "input": [], "conversation": {"id": "c"}})"),
-                        R"({"model": "m", "input": []})"));
+  EXPECT_TRUE(encodesAs(
+      decoded<CreateRequestParameters>(R"({"model": "m", "input": [], "conversation": {"id": "c"}})"),
+      R"({"model": "m", "input": []})"));
 }
 
 TEST(CreateRequest, RefusesWhatJSONOrTheServiceCannotMean) {
@@ -67,7 +69,8 @@ TEST(CreateRequest, RefusesWhatJSONOrTheServiceCannotMean) {
       {R"({"model": "m", "input": [], "conversation": {}})", "keyNotFound at conversation.id"},
       {R"({"model": "m", "input": [], "instructions": []})", "typeMismatch at instructions"},
   });
-  EXPECT_THROW(json::encode(CreateRequestParameters{.topP = std::numeric_limits<double>::infinity()}), json::EncodingError);
+  EXPECT_THROW(json::encode(CreateRequestParameters{.topP = std::numeric_limits<double>::infinity()}),
+               json::EncodingError);
 }
 
 TEST(Input, EveryKindOfItemGoesOutAsItCameIn) {
@@ -79,7 +82,8 @@ TEST(Input, EveryKindOfItemGoesOutAsItCameIn) {
       {&Input::is<Input::MCPApprovalResponse>,
        R"({"type": "mcp_approval_response", "approval_request_id": "a", "approve": true, "id": "i", "reason": "r"})"},
       {&Input::is<Output::ReasoningItem>, R"({"type": "reasoning", "id": "r", "summary": []})"},
-      {&Input::is<Output::ToolOutput::Custom>, R"({"type": "custom_tool_call_output", "call_id": "c", "output": []})"},
+      {&Input::is<Output::ToolOutput::Custom>,
+       R"({"type": "custom_tool_call_output", "call_id": "c", "output": []})"},
       {&Input::is<Input::Unsupported>, R"({"type": "", "a": 1})"},
   });
 }
@@ -98,7 +102,8 @@ TEST(InputContent, EveryKindOfPartGoesOutAsItCameIn) {
       {&Content::is<Input::Message::Text>, R"({"type": "input_text", "text": ""})"},
       {&Content::is<Image>, R"({"type": "input_image", "detail": null, "file_id": "f"})",
        R"({"type": "input_image", "detail": "auto", "file_id": "f"})"},
-      {&Content::is<Image>, R"({"type": "input_image", "detail": "low", "image_url": "data:image/png;base64,AQID"})"},
+      {&Content::is<Image>,
+       R"({"type": "input_image", "detail": "low", "image_url": "data:image/png;base64,AQID"})"},
       {&Content::is<File>,
        R"({"type": "input_file", "file_data": "AQID", "file_id": "f", "file_url": "https://a.example/f",
            "filename": "n"})"},
@@ -126,15 +131,16 @@ TEST(InputContent, AnImagesBytesComeOnlyFromABase64Payload) {
       {"data:image/svg+xml;utf8,<svg x='5%'/>", at("data:image/svg+xml;utf8,%3Csvg%20x='5%25'/%3E")},
       {"DATA:image/png;base64,YWJj", at("DATA:image/png;base64,YWJj")},
   };
-  for (const auto& [url, image] : cases) EXPECT_EQ(decoded<Image>(R"({"image_url": ")" + url + "\"}"), image) << url;
+  for (const auto& [url, image] : cases)
+    EXPECT_EQ(decoded<Image>(R"({"image_url": ")" + url + "\"}"), image) << url;
 }
 
 TEST(InputContent, FactoriesGiveOneSourceAndAnImagesURLWinsOverItsBytes) {
   const URL url = *URL::parse("https://a.example/");
   const std::vector<Content> parts = {
-      Image{.data = Data("abc")},       Image{.data = Data("abc"), .imageURL = url},
-      Image::fromFileID("f", "high"),   File::data(Data("abc"), "n"),
-      File::fromFileURL(url, "n"),      File::fromFileID("f"),
+      Image{.data = Data("abc")},     Image{.data = Data("abc"), .imageURL = url},
+      Image::fromFileID("f", "high"), File::data(Data("abc"), "n"),
+      File::fromFileURL(url, "n"),    File::fromFileID("f"),
   };
   EXPECT_TRUE(encodesAs(parts, R"([
       {"type": "input_image", "detail": "auto", "image_url": "data:image/jpeg;base64,YWJj"},
@@ -161,16 +167,22 @@ TEST(Prompt, VariablesAreTextsOrContentParts) {
       R"({"id": "p", "version": "2", "variables": {"userName": "a", "the_file": {"type": "input_file"}}})";
   EXPECT_TRUE(encodesAs(decoded<Prompt>(text), text));
 
-  const auto error = thrownBy<json::DecodingError>([] { decoded<Prompt>(R"({"id": "p", "variables": {"a": {}}})"); });
-  EXPECT_EQ(error.description(), "dataCorrupted at variables.a: Expected a string or input message content value");
-  EXPECT_EQ(error.userInfoValue<AnyError>(platform::NSUnderlyingErrorKey).value().as<json::DecodingError>()->codingPath(),
+  const auto error =
+      thrownBy<json::DecodingError>([] { decoded<Prompt>(R"({"id": "p", "variables": {"a": {}}})"); });
+  EXPECT_EQ(error.description(),
+            "dataCorrupted at variables.a: Expected a string or input message content value");
+  EXPECT_EQ(error.userInfoValue<AnyError>(platform::NSUnderlyingErrorKey)
+                .value()
+                .as<json::DecodingError>()
+                ->codingPath(),
             "variables.a.type");
 }
 
 TEST(Usage, ItsDetailsAreOptionalButNotEmpty) {
-  EXPECT_EQ(decoded<Usage>(R"({"total_tokens": 5, "input_tokens": 2, "input_tokens_details": {"cached_tokens": 1},
+  EXPECT_EQ(
+      decoded<Usage>(R"({"total_tokens": 5, "input_tokens": 2, "input_tokens_details": {"cached_tokens": 1},
                                "output_tokens": 3, "output_tokens_details": {"reasoning_tokens": 4}})"),
-            (Usage{5, 2, Usage::InputTokensDetails{1}, 3, Usage::OutputTokensDetails{4}}));
+      (Usage{5, 2, Usage::InputTokensDetails{1}, 3, Usage::OutputTokensDetails{4}}));
   expectRefused<Usage>({{R"({"total_tokens": 5, "input_tokens": 2, "input_tokens_details": {}})",
                          "keyNotFound at input_tokens_details.cached_tokens"}});
 }
@@ -190,8 +202,10 @@ TEST(TextFormat, EveryKindGoesOutAsItCameIn) {
 }
 
 TEST(TextFormat, FactoriesSetTheFormat) {
-  const std::vector texts = {Text::text("low"), Text::jsonObject(), Text::jsonSchema("n", {{"type", "object"}}, "d", true)};
-  EXPECT_TRUE(encodesAs(texts, R"([{"format": {"type": "text"}, "verbosity": "low"}, {"format": {"type": "json_object"}},
+  const std::vector texts = {Text::text("low"), Text::jsonObject(),
+                             Text::jsonSchema("n", {{"type", "object"}}, "d", true)};
+  EXPECT_TRUE(encodesAs(
+      texts, R"([{"format": {"type": "text"}, "verbosity": "low"}, {"format": {"type": "json_object"}},
       {"format": {"type": "json_schema", "name": "n", "schema": {"type": "object"}, "description": "d", "strict": true}}])"));
   EXPECT_TRUE(encodesAs(Text::TextFormat(), "{}"));
 }
@@ -207,7 +221,8 @@ TEST(ToolChoice, EveryKindGoesOutAsItCameIn) {
       {&ToolChoice::is<ToolChoice::Function>, R"({"type": "function", "name": "f"})"},
       {&ToolChoice::is<ToolChoice::MCP>, R"({"type": "mcp", "server_label": "s", "name": "n"})"},
       {&ToolChoice::is<ToolChoice::Custom>, R"({"type": "custom", "name": "c"})"},
-      {&ToolChoice::is<ToolChoice::ApplyPatch>, R"({"type": "apply_patch", "a": 1})", R"({"type": "apply_patch"})"},
+      {&ToolChoice::is<ToolChoice::ApplyPatch>, R"({"type": "apply_patch", "a": 1})",
+       R"({"type": "apply_patch"})"},
       {&ToolChoice::is<ToolChoice::Shell>, R"({"type": "shell"})"},
       {&ToolChoice::is<ToolChoice::Unsupported>, R"({"type": "local_shell", "a": 1})"},
   });
@@ -218,17 +233,28 @@ TEST(ToolChoice, EveryKindGoesOutAsItCameIn) {
        "dataCorrupted at tools[0]: `allowed_tools` cannot be nested in themselves."},
   });
   expectRefused<ToolChoice::BuiltIn>(
-      {{R"({"type": "local_shell"})", "dataCorrupted at type: Unsupported hosted built-in type: local_shell"}});
+      {{R"({"type": "local_shell"})",
+        "dataCorrupted at type: Unsupported hosted built-in type: local_shell"}});
   expectRefused<ToolChoice::Shell>({{"{}", "keyNotFound at type"}});
 }
 
 TEST(ToolChoice, FactoriesNameTheirChoice) {
   const std::vector choices = {
-      ToolChoice::none(), ToolChoice::auto_(), ToolChoice::required(), ToolChoice::fileSearch(), ToolChoice::webSearch(),
-      ToolChoice::computerUsePreview(), ToolChoice::codeInterpreter(), ToolChoice::imageGeneration(),
-      ToolChoice::mcp("s", "n"), ToolChoice::custom("c"), ToolChoice::applyPatch(), ToolChoice::shell(),
+      ToolChoice::none(),
+      ToolChoice::auto_(),
+      ToolChoice::required(),
+      ToolChoice::fileSearch(),
+      ToolChoice::webSearch(),
+      ToolChoice::computerUsePreview(),
+      ToolChoice::codeInterpreter(),
+      ToolChoice::imageGeneration(),
+      ToolChoice::mcp("s", "n"),
+      ToolChoice::custom("c"),
+      ToolChoice::applyPatch(),
+      ToolChoice::shell(),
   };
-  EXPECT_TRUE(encodesAs(choices, R"(["none", "auto", "required", {"type": "file_search"}, {"type": "web_search"},
+  EXPECT_TRUE(
+      encodesAs(choices, R"(["none", "auto", "required", {"type": "file_search"}, {"type": "web_search"},
       {"type": "computer_use_preview"}, {"type": "code_interpreter"}, {"type": "image_generation"},
       {"type": "mcp", "server_label": "s", "name": "n"}, {"type": "custom", "name": "c"},
       {"type": "apply_patch"}, {"type": "shell"}])"));
@@ -238,8 +264,16 @@ TEST(ToolChoice, AllowedToolsAreEqualByKindAndPayload) {
   using Entry = ToolChoice::Allowed::Tool;
   const auto unknown = decoded<Entry>(R"({"type": "new"})");
   const std::unordered_set<Entry> entries = {
-      Entry::function("a"), Entry::function("a"), Entry::custom("a"), Entry::mcp("s", {}), Entry::mcp("s", "n"),
-      Entry::webSearch(), decoded<Entry>(R"({"type": "web_search"})"), Entry::fileSearch(), unknown, unknown,
+      Entry::function("a"),
+      Entry::function("a"),
+      Entry::custom("a"),
+      Entry::mcp("s", {}),
+      Entry::mcp("s", "n"),
+      Entry::webSearch(),
+      decoded<Entry>(R"({"type": "web_search"})"),
+      Entry::fileSearch(),
+      unknown,
+      unknown,
   };
   EXPECT_EQ(entries.size(), 8U);
   EXPECT_EQ(Entry::webSearch().type().carried<ToolChoice::BuiltIn::BuiltInType>(), "web_search");

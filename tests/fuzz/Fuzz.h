@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace quorvo::test {
+
+/// Runs one input through the code under test, and says whether that accepted it. Each target defines it.
+/// A broken promise is thrown; a refusal of bad input is not one.
+bool fuzz(std::string_view input);
+
+}  // namespace quorvo::test
