@@ -4,6 +4,10 @@
 
 namespace quorvo::QuorvoAIAPI {
 
+namespace Responses {
+struct Input;
+}
+
 /// One page of a listing.
 template <class T>
 struct List {
@@ -12,6 +16,13 @@ struct List {
   std::optional<std::string> lastID;
   bool hasMore{};
   static constexpr std::string_view object = "list";
+
+  /// Empty when there is no `data`.
+  std::vector<T> inputItems() const
+    requires std::same_as<T, Responses::Input>
+  {
+    return data.value_or(std::vector<T>());
+  }
 
   bool operator==(const List&) const = default;
 

@@ -127,7 +127,11 @@ class RawString : public Cases {
   }
 
   friend bool operator==(const Self& left, const Self& right) { return left == right.rawValue(); }
-  friend bool operator==(const Self& left, Case right) { return left.rawValue() == Self(right).rawValue(); }
+  /// A case with no raw string of its own matches every value that is in that case.
+  friend bool operator==(const Self& left, Case right) {
+    const auto index = static_cast<unsigned>(right);
+    return index < plainCount ? left.rawValue() == Cases::spellings[index].rawValue : left.ownCase() == index;
+  }
   friend bool operator==(const Self& left, const std::convertible_to<std::string_view> auto& right) {
     return platform::equalText(left.rawValue(), right);
   }
