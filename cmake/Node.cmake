@@ -21,12 +21,32 @@ function(quorvo_addon name)
 
   add_library(${name} SHARED ${arg_SOURCES})
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX .node LINK_DEPENDS ${arg_EXPORTS}
+                                           CXX_VISIBILITY_PRESET hidden
                                            LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
   target_link_libraries(${name} PRIVATE node_api ${arg_LINK})
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:Clang>:-Wexit-time-destructors>)
   # Without nodelete, a worker's end would unload the code under our running threads.
-  target_link_options(${name} PRIVATE LINKER:-z,nodelete LINKER:-Bsymbolic-functions
+  # With Bsymbolic, nothing else in the process can stand in for a symbol that the add-on exports.
+  target_link_options(${name} PRIVATE LINKER:-z,nodelete LINKER:-Bsymbolic
                                       LINKER:--version-script=${arg_EXPORTS})
+endfunction()
+
+# quorvo_link_whole(<target>)
+# Keeps all of every static library that a target links, directly or not, whether it uses it or not.
+function(quorvo_link_whole target)
+  get_target_property(pending ${target} LINK_LIBRARIES)
+  while(pending)
+    list(POP_FRONT pending library)
+    if(TARGET ${library} AND NOT library IN_LIST seen)
+      list(APPEND seen ${library})
+      get_target_property(type ${library} TYPE)
+      if(type STREQUAL "STATIC_LIBRARY")
+        set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
+        get_property(linked TARGET ${library} PROPERTY LINK_LIBRARIES)
+        list(APPEND pending ${linked})
+      endif()
+    endif()
+  endwhile()
 endfunction()
 
 # quorvo_node_test(<name> [FOLDER <folder>])

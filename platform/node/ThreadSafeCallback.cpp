@@ -26,9 +26,13 @@ ThreadSafeCallback::ThreadSafeCallback(Napi::Value callback, const std::string& 
 }
 
 ThreadSafeCallback::~ThreadSafeCallback() {
-  if (!link_) return;
+  if (link_) release();
+}
+
+void ThreadSafeCallback::release() {
   std::lock_guard lock(link_->mutex);
   if (link_->function) link_->function->Release();
+  link_->function.reset();
 }
 
 void ThreadSafeCallback::unreference(Napi::Env env) {

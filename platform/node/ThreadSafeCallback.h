@@ -12,7 +12,7 @@
 namespace quorvo::platform {
 
 /// A JavaScript function that any thread may call or release, even after its environment has ended.
-/// It keeps the event loop alive until it is destroyed; calls made before that are still delivered.
+/// It keeps the event loop alive until it is released or destroyed; earlier calls are still delivered.
 class ThreadSafeCallback {
  public:
   /// On the JavaScript thread. Throws the runtime's error if `callback` is no function.
@@ -20,10 +20,12 @@ class ThreadSafeCallback {
   ThreadSafeCallback(ThreadSafeCallback&&) = default;
   ~ThreadSafeCallback();
 
+  void release();
+
   /// Lets the event loop end without it. On the JavaScript thread.
   void unreference(Napi::Env env);
 
-  /// Queues a call with an undefined receiver, and never blocks. False if the environment has ended.
+  /// Queues a call with an undefined receiver, and never blocks. False once released or the environment has ended.
   /// What the function throws is left to the runtime.
   template <class... Values>
   bool operator()(Values... values) const {

@@ -6,15 +6,9 @@ const path = require('node:path');
 const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 
-const { PrivateBus } = require('../support/bus/private-bus');
+const { startBus } = require('../support/node/desktop');
 const { Host, buildFolder, root } = require('../support/node/host');
 const { callProvider, requestService } = require('../support/node/services-client');
-
-async function startBus(t) {
-  const bus = await PrivateBus.start();
-  t.after(() => bus.stop());
-  return bus;
-}
 
 async function saysRequests({ load, resumed, say }) {
   say(load('tarvenix_macos_services').registerProvider((...request) => say(request)));

@@ -11,14 +11,28 @@ const { Worker, parentPort } = require('node:worker_threads');
 /** Loads an add-on of the build under test. */
 const load = (name) => require(path.join(process.env.QUORVO_BUILD_DIR, `${name}.node`));
 
+/** The platform add-on's class. */
+const loadManager = () => load('node_quorvo_binding').QuorvoManager;
+
+/** Resolves with the callback's arguments. A second call of the callback fails the host. */
+function authorize(clientID = 'client') {
+  let calls = 0;
+  return new Promise((resolve) =>
+    loadManager().shared.requestAuthorizationCode(clientID, (...answer) => {
+      if (++calls > 1) process.abort();
+      resolve(answer);
+    }),
+  );
+}
+
 /** Hands a value to the test, at once and from any thread. */
 function say(value) {
   let rest = Buffer.from(`${JSON.stringify(value)}\n`);
   while (rest.length > 0) rest = rest.subarray(fs.writeSync(1, rest));
 }
 
-/** Keeps the host alive until the test resumes it, or waits for its end. */
-const resumed = () => new Promise((resolve) => fs.read(0, Buffer.alloc(1), resolve));
+/** Keeps the host alive until the test resumes it, which gives true, or waits for its end. */
+const resumed = () => new Promise((resolve) => fs.read(0, Buffer.alloc(1), (_, size) => resolve(size > 0)));
 
 /** Runs a function in a worker, with these tools and then `argument`. */
 function startWorker(body, argument) {
@@ -26,4 +40,4 @@ function startWorker(body, argument) {
   return new Worker(script, { eval: true });
 }
 
-module.exports = { assert, load, once, parentPort, resumed, say, startWorker };
+module.exports = { assert, authorize, load, loadManager, once, parentPort, resumed, say, startWorker };

@@ -1,0 +1,4 @@
+'use strict';
+
+// Exported by name, so that `import` finds it as `require` does.
+exports.QuorvoManager = require('./load')('node_quorvo_binding').QuorvoManager;

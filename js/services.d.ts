@@ -1,0 +1,15 @@
+export type ServiceCommand = 'compress' | 'compressTo' | 'extract' | 'extractTo' | 'extractHere' | 'convert';
+
+/** `paths` is never empty, and is in the sender's order, duplicates included. */
+export type ServiceCallback = (command: ServiceCommand, paths: string[]) => void;
+
+/**
+ * Hands the desktop's file requests to `callback`; they can be sent as soon as this returns.
+ * The first callback of the process stays, and does not keep the process alive.
+ *
+ * @throws if the provider cannot be installed, as without a session bus. A later call tries again.
+ */
+export function registerProvider(callback: ServiceCallback): true;
+
+/** Whether any thread of this process has registered. */
+export function isRegistered(): boolean;

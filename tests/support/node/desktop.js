@@ -1,0 +1,37 @@
+'use strict';
+
+// The desktop around a test's host. Each piece goes with the test.
+
+const fs = require('node:fs');
+const path = require('node:path');
+
+const { DevelopmentAgent } = require('../agent/development-agent');
+const { PrivateBus } = require('../bus/private-bus');
+const { temporaryFolder } = require('./host');
+
+const bundleIdentifier = 'com.tarvenix.app';
+
+async function startBus(t) {
+  const bus = await PrivateBus.start();
+  t.after(() => bus.stop());
+  return bus;
+}
+
+/** A bus, an agent and an application bundle. Give `env` to the host; `logs()` reads its log files. */
+async function startDesktop(t, behaviours) {
+  const bus = await startBus(t);
+  const agent = await DevelopmentAgent.start(bus.address, behaviours);
+  t.after(() => agent.stop());
+
+  const folder = temporaryFolder(t);
+  fs.writeFileSync(path.join(folder, 'Info.json'), JSON.stringify({ CFBundleIdentifier: bundleIdentifier }));
+  const logFolder = path.join(folder, 'quorvo/Logs', bundleIdentifier);
+  return {
+    bus,
+    agent,
+    env: { ...bus.env, QUORVO_APP_BUNDLE: folder, XDG_DATA_HOME: folder },
+    logs: () => fs.readdirSync(logFolder).map((name) => fs.readFileSync(path.join(logFolder, name), 'utf8')).join(''),
+  };
+}
+
+module.exports = { startBus, startDesktop };
