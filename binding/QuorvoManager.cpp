@@ -41,7 +41,8 @@ Napi::Object QuorvoManager::InitClassModule(Napi::Env env, Napi::Object exports,
           StaticMethod<setLogHandle>("setLogHandle"),
           StaticAccessor<GetLogLevel, SetLogLevel>("logLevel"),
       });
-  env.SetInstanceData(new References{Napi::Persistent(constructor), Napi::Persistent(Napi::Object::New(env))});
+  env.SetInstanceData(
+      new References{Napi::Persistent(constructor), Napi::Persistent(Napi::Object::New(env))});
   exports["QuorvoManager"] = constructor;
   referencesOf(env).sharedContextRef.Set(instanceKey, NewInstance(env, manager));
   return exports;
@@ -70,7 +71,8 @@ void QuorvoManager::setLogHandle(const Napi::CallbackInfo& info) {
   LogSlots& slots = LogSlots::shared();
   slots.clear();
   slots.fill(platform::ThreadSafeCallback(info[0], randomString()));
-  QVOManager::setLogHandle([&slots](const std::string& line, QuorvoLogLevel level) { slots.forward(line, level); });
+  QVOManager::setLogHandle(
+      [&slots](const std::string& line, QuorvoLogLevel level) { slots.forward(line, level); });
 }
 
 void QuorvoManager::showReleaseNotesWindowIfNeeded(const Napi::CallbackInfo&) {
@@ -84,7 +86,8 @@ void QuorvoManager::requestAuthorizationCode(const Napi::CallbackInfo& info) {
   if (!clientID) return;
   auto callback = std::make_shared<platform::ThreadSafeCallback>(info[1], randomString());
   manager_.requestAuthorizationCodeWithClientID(
-      std::move(*clientID), [callback](std::optional<std::string> code, std::optional<platform::Error> error) {
+      std::move(*clientID),
+      [callback](std::optional<std::string> code, std::optional<platform::Error> error) {
         (*callback)(std::move(code), error.transform(errorText));
         // A copy of this completion that lingers must not keep the event loop alive.
         callback->release();

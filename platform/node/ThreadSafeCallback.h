@@ -25,8 +25,8 @@ class ThreadSafeCallback {
   /// Lets the event loop end without it. On the JavaScript thread.
   void unreference(Napi::Env env);
 
-  /// Queues a call with an undefined receiver, and never blocks. False once released or the environment has ended.
-  /// What the function throws is left to the runtime.
+  /// Queues a call with an undefined receiver, and never blocks. False once released or the environment has
+  /// ended. What the function throws is left to the runtime.
   template <class... Values>
   bool operator()(Values... values) const {
     return enqueue([... values = std::move(values)]([[maybe_unused]] Napi::Env env) {

@@ -12,9 +12,11 @@ namespace {
 
 /// Logs a number of lines such as "line 7" from another thread, counting from the second argument.
 void logLines(const Napi::CallbackInfo& info) {
-  platform::startThread("lines", [count = info[0].ToNumber().Int32Value(), first = info[1].ToNumber().Int32Value()] {
-    for (int index = 0; index < count; ++index) QuorvoLogger::shared()->warning("line " + std::to_string(first + index));
-  });
+  platform::startThread("lines",
+                        [count = info[0].ToNumber().Int32Value(), first = info[1].ToNumber().Int32Value()] {
+                          for (int index = 0; index < count; ++index)
+                            QuorvoLogger::shared()->warning("line " + std::to_string(first + index));
+                        });
 }
 
 void useOlderInterface(const Napi::CallbackInfo&) {
