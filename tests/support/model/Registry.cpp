@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "ai/model/core/Sendable.h"
-#include "ai/model/responses/request/CreateRequestParameters.h"
+#include "ai/model/QuorvoAIAPI.h"
 
 namespace quorvo::test {
 namespace {
@@ -16,18 +15,30 @@ std::optional<std::string> bothWays(std::string_view text) {
 }
 
 template <class T>
-[[maybe_unused]] std::optional<std::string> decodingOnly(std::string_view text) {
+std::optional<std::string> decodingOnly(std::string_view text) {
   json::decode<T>(text, aiCoding);
   return std::nullopt;
 }
 
 constexpr Recoder registry[] = {
     {"CodableSendableJSON", bothWays<CodableSendableJSON>},
+    {"Audio.Transcription.TranscriptionResponse", decodingOnly<Audio::Transcription::TranscriptionResponse>},
+    {"Audio.Transcription.VerboseTranscriptionResponse",
+     decodingOnly<Audio::Transcription::VerboseTranscriptionResponse>},
+    {"Audio.Transcription.DiarizedTranscriptionResponse",
+     decodingOnly<Audio::Transcription::DiarizedTranscriptionResponse>},
+    {"Images.ImageResponse", decodingOnly<Images::ImageResponse>},
+    {"Images.Edit.InputImage", bothWays<Images::Edit::InputImage>},
+    {"Videos.VideoResponse", decodingOnly<Videos::VideoResponse>},
     {"Responses.Input", bothWays<Responses::Input>},
     {"Responses.Output", bothWays<Responses::Output>},
+    {"Responses.Tool", bothWays<Responses::Tool>},
     {"Responses.ToolChoice", bothWays<Responses::ToolChoice>},
     {"Responses.Text.Format", bothWays<Responses::Text::Format>},
     {"Responses.CreateRequestParameters", bothWays<Responses::CreateRequestParameters>},
+    {"Responses.Response", decodingOnly<Responses::Response>},
+    {"StreamingEvent", decodingOnly<StreamingEvent>},
+    {"StreamingEvent.ImageEdit", decodingOnly<StreamingEvent::ImageEdit>},
 };
 
 }  // namespace
