@@ -81,7 +81,8 @@ Subprocess::~Subprocess() {
   succeeded();
 }
 
-std::string Subprocess::readOutput() {
+std::string Subprocess::readOutput(std::stop_token stop) {
+  std::stop_callback onStop(std::move(stop), [this] { kill(identifier_, SIGTERM); });
   std::string output;
   std::array<char, 1024> buffer{};
   while (true) {
@@ -102,7 +103,5 @@ bool Subprocess::succeeded() {
   }
   return *succeeded_;
 }
-
-void Subprocess::terminate(int identifier) { kill(identifier, SIGTERM); }
 
 }  // namespace quorvo::platform

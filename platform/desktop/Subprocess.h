@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -23,16 +24,12 @@ class Subprocess {
   /// Blocks until the program has ended, so that it leaves no zombie.
   ~Subprocess();
 
-  int identifier() const { return identifier_; }
-
   /// Blocks until the program closes its standard output, and gives all of it.
-  std::string readOutput();
+  /// A stop request meanwhile asks the program to end. Call it before `succeeded`.
+  std::string readOutput(std::stop_token stop = {});
 
   /// Blocks until the program has ended. False if it failed, or if the host collected its status first.
   bool succeeded();
-
-  /// Asks a program to end. Its `succeeded` must not have returned yet: the identifier is then free again.
-  static void terminate(int identifier);
 
  private:
   int identifier_ = 0;

@@ -2,7 +2,7 @@
 
 #include "platform/base/Error.h"
 #include "platform/desktop/Subprocess.h"
-#include "platform/dispatch/Thread.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace quorvo::platform {
 namespace {
@@ -13,10 +13,10 @@ class XDGWorkspace final : public Workspace {
     // Without a scheme, the text would be taken for a path or an option.
     if (url.scheme().empty()) return;
     try {
-      // The opener may last as long as the browser does, so a thread of its own waits for its end.
+      // The opener may last as long as the browser does, so its end is awaited elsewhere.
       auto opener = std::make_unique<Subprocess>(
           Subprocess::Command{.arguments = {"xdg-open", url.absoluteString()}, .isDetached = true});
-      startThread("quorvo-opener", [opener = std::move(opener)] { opener->succeeded(); });
+      DispatchQueue::global()->async([opener = std::move(opener)] { opener->succeeded(); });
     } catch (const Error&) {
       // This desktop has no opener.
     }

@@ -48,36 +48,35 @@ Subprocess::Command commandFor(const Alert& alert) {
   return command;
 }
 
-/// Blocks while the window is open. Throws if there was none.
-std::optional<std::int64_t> showWindow(const Alert& alert) {
-  Subprocess zenity(commandFor(alert));
-  Subscription closeAtExit = NotificationCenter::default_().addObserver(
-      Application::willTerminateNotification,
-      [identifier = zenity.identifier()] { Subprocess::terminate(identifier); });
-  std::string output = zenity.readOutput();
-  closeAtExit.cancel();
-
-  auto chosen = std::ranges::find(alert.buttons, output,
-                                  [](const std::string& button) { return labelOf(button) + '\n'; });
-  if (chosen != alert.buttons.end()) return chosen - alert.buttons.begin();
-  if (!zenity.succeeded()) throw Error::posix(ENODEV, "zenity");
-  return std::nullopt;
-}
-
 class ZenityAlertPresenter final : public AlertPresenter {
  public:
   Task<std::optional<std::int64_t>> runModal(Alert alert) override {
     co_await resumeOn(queue_);
     try {
-      co_return showWindow(alert);
+      if (!termination_.stop_requested()) co_return showWindow(alert);
     } catch (const Error&) {
       std::fprintf(stderr, "%s\n", textOf(alert).c_str());
-      co_return std::nullopt;
     }
+    co_return std::nullopt;
   }
 
  private:
-  Queue queue_ = DispatchQueue::serial("alerts");
+  /// Blocks while the window is open. Throws if there was none.
+  std::optional<std::int64_t> showWindow(const Alert& alert) const {
+    Subprocess zenity(commandFor(alert));
+    std::string output = zenity.readOutput(termination_.get_token());
+    auto printed = [](const std::string& button) { return labelOf(button) + '\n'; };
+    if (auto chosen = std::ranges::find(alert.buttons, output, printed); chosen != alert.buttons.end())
+      return chosen - alert.buttons.begin();
+    if (!zenity.succeeded() && !termination_.stop_requested()) throw Error::posix(ENODEV, "zenity");
+    return std::nullopt;
+  }
+
+  const Queue queue_ = DispatchQueue::serial("alerts");
+  /// No window may outlive the application.
+  std::stop_source termination_;
+  const Subscription observation_ = NotificationCenter::default_().addObserver(
+      Application::willTerminateNotification, [this] { termination_.request_stop(); });
 };
 
 }  // namespace

@@ -93,12 +93,12 @@ TEST(Alert, ClosesWithEscapeAndWithTheApplication) {
   auto escaped = show(question);
   display.press("zenity", {"Escape"});
   EXPECT_EQ(runMainLoop(escaped.value()), std::nullopt);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
-  auto abandoned = show(question);
+  auto abandoned = {show(question), show(question)};
   ASSERT_TRUE(eventually([&] { return display.shows("zenity"); }));
   Application::terminate();
-  EXPECT_EQ(runMainLoop(abandoned.value()), std::nullopt);
+  for (const auto& answer : abandoned) EXPECT_EQ(runMainLoop(answer.value()), std::nullopt);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace
