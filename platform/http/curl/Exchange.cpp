@@ -83,6 +83,10 @@ void Exchange::configureMessage() {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
   }
+  // libcurl allocates this buffer for each request; at its default size, a burst of them thrashes the heap.
+  constexpr long smallestBuffer = 16L * 1024;
+  if (!request_.httpBody || request_.httpBody->size() < smallestBuffer / 2)
+    curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, smallestBuffer);
 
   // To libcurl, "Name:" leaves out a field of its own and "Name;" is a field without a value.
   for (const auto& [name, value] : request_.headers)
