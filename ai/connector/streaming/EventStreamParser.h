@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvo {
+
+/// Finds the payloads of the "data" lines in an event stream, however its bytes are split. Other fields,
+/// comments and the end marker are skipped, and a last line without its LF is never given.
+class EventStreamParser {
+ public:
+  /// Consumes `bytes` up to the next payload, which is valid until the next call and as long as they are.
+  /// Nothing once they are used up; the unfinished line is kept for the next bytes.
+  std::optional<std::string_view> nextPayload(std::string_view& bytes);
+
+ private:
+  std::optional<std::string_view> nextLine(std::string_view& bytes);
+
+  std::string unfinishedLine_;
+  std::string joinedLine_;
+};
+
+}  // namespace quorvo
