@@ -22,7 +22,9 @@ struct Predicate {
     }};
   }
 
-  friend Predicate operator&&(Predicate left, Predicate right) { return !(!std::move(left) || !std::move(right)); }
+  friend Predicate operator&&(Predicate left, Predicate right) {
+    return !(!std::move(left) || !std::move(right));
+  }
 };
 
 }  // namespace quorvo

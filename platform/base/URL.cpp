@@ -176,9 +176,9 @@ URL URL::deletingLastPathComponent() const {
 
 URL URL::appendingQueryItems(std::span<const URLQueryItem> items) const {
   Pieces pieces(text_);
-  std::string query(pieces.query);
+  std::string query(pieces.query.empty() ? "?" : pieces.query);
   for (const auto& [name, value] : items) {
-    if (query != "?") query += query.empty() ? '?' : '&';
+    if (query != "?") query += '&';
     query += percentEncoded(name, allowedInQueryItem) + '=' + percentEncoded(value, allowedInQueryItem);
   }
   pieces.query = query;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "ai/connector/errors/TextList.h"
+#include "ai/connector/TextList.h"
 #include "platform/json/Coding.h"
 
 namespace quorvo {
@@ -39,7 +39,9 @@ constinit const json::Fields<BFFErrorResponse> BFFErrorResponse::codingKeys = {
     decodeOnly<&BFFErrorResponse::path>("path"),
 };
 
-std::string BFFErrorResponse::description() const { return fmt::format("{} ({}) {}", code, statusCode, message); }
+std::string BFFErrorResponse::description() const {
+  return fmt::format("{} ({}) {}", code, statusCode, message);
+}
 
 std::string BFFErrorResponse::debugDescription() const {
   TextList entries(", ");

@@ -1,6 +1,6 @@
 #include "ai/connector/errors/LiteLLMErrorResponse.h"
 
-#include "ai/connector/errors/TextList.h"
+#include "ai/connector/TextList.h"
 #include "platform/json/Coding.h"
 
 namespace quorvo {

@@ -42,9 +42,9 @@ LegacyStreamingActor::~LegacyStreamingActor() {
   }
 }
 
-Task<LegacyStreamingActor::Stream> LegacyStreamingActor::startStream(platform::URLRequest urlRequest,
-                                                                     URLResponseConverter urlResponseConverter,
-                                                                     ErrorFromResponse errorFromResponse) {
+Task<LegacyStreamingActor::Stream> LegacyStreamingActor::startStream(
+    platform::URLRequest urlRequest, URLResponseConverter urlResponseConverter,
+    ErrorFromResponse errorFromResponse) {
   co_return co_await platform::withContinuation<Stream>([&](platform::Continuation<Stream> caller) {
     auto task = session_->dataTask(urlRequest, std::make_shared<LegacyStreamingDelegate>(weak_from_this()));
     StreamState state = {.urlRequest = std::move(urlRequest),

@@ -27,7 +27,8 @@ class LegacyStreamingActor : public std::enable_shared_from_this<LegacyStreaming
     std::function<void()> cancel;
   };
 
-  explicit LegacyStreamingActor(std::shared_ptr<platform::URLSession> session) : session_(std::move(session)) {}
+  explicit LegacyStreamingActor(std::shared_ptr<platform::URLSession> session)
+      : session_(std::move(session)) {}
   ~LegacyStreamingActor();
 
   /// Returns with the head of a successful answer. For any other status it collects the body, and fails with

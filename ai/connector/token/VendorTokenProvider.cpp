@@ -17,10 +17,11 @@ VendorTokenProvider::VendorTokenProvider(std::shared_ptr<AuthorizationCodeProvid
                                          URL vendorURL,
                                          std::shared_ptr<VendorTokenSecureStorageProtocol> secureStorage,
                                          const std::shared_ptr<QuorvoAILoggerProtocol>& logger)
-    : VendorTokenProvider(
-          std::move(authCodeProvider),
-          std::make_shared<VendorTokenWebService>(std::move(vendorURL), platform::URLSession::shared(), logger),
-          std::make_shared<VendorTokenStorage>(std::move(secureStorage), logger), {}, logger) {}
+    : VendorTokenProvider(std::move(authCodeProvider),
+                          std::make_shared<VendorTokenWebService>(std::move(vendorURL),
+                                                                  platform::URLSession::shared(), logger),
+                          std::make_shared<VendorTokenStorage>(std::move(secureStorage), logger), {},
+                          logger) {}
 
 VendorTokenProvider::VendorTokenProvider(std::shared_ptr<AuthorizationCodeProviderProtocol> authCodeProvider,
                                          std::shared_ptr<VendorTokenWebServiceProtocol> webService,
@@ -156,7 +157,8 @@ VendorTokenProvider::Attempt VendorTokenProvider::performFullAuthorization() {
   co_return co_await startFlow(fullAuthorizationFlow(authConfigurarion_->oauthClientId, tokenGeneration_));
 }
 
-/// The caller waits for the flow to its very end, even when cancelled, and so keeps the provider alive for it.
+/// The caller waits for the flow to its very end, even when cancelled, and so keeps the provider alive for
+/// it.
 VendorTokenProvider::Attempt VendorTokenProvider::startFlow(Task<VendorAccessToken> flow) {
   refreshTask_ = spawn(
       [this, flow = std::move(flow), generation = tokenGeneration_]() mutable -> Task<VendorAccessToken> {
@@ -213,7 +215,8 @@ Task<VendorAccessToken> VendorTokenProvider::refreshFlow(std::string refreshToke
   co_return token;
 }
 
-Task<VendorAccessToken> VendorTokenProvider::fullAuthorizationFlow(std::string clientID, Generation generation) {
+Task<VendorAccessToken> VendorTokenProvider::fullAuthorizationFlow(std::string clientID,
+                                                                   Generation generation) {
   auto code = co_await outcomeOf(authCodeProvider_->fetchAuthorizationCode(std::move(clientID)));
   if (!code) {
     logger_->error("[VendorTokenProvider] Authorization code fetch failed: " +
@@ -224,7 +227,8 @@ Task<VendorAccessToken> VendorTokenProvider::fullAuthorizationFlow(std::string c
 
   auto response = co_await outcomeOf(webService_->exchangeAuthorizationCode(std::move(*code)));
   if (!response) {
-    logger_->error("[VendorTokenProvider] Token exchange failed: " + response.error()->localizedDescription());
+    logger_->error("[VendorTokenProvider] Token exchange failed: " +
+                   response.error()->localizedDescription());
     throw VendorTokenError(VendorTokenError::tokenExchangeFailed, response.error());
   }
   VendorAccessToken token = obtainedNow(std::move(*response));

@@ -120,8 +120,8 @@ VendorTokenResponse VendorTokenWebService::evaluate(const platform::URLSession::
          VendorAPIError::apiError, TokenAPIError(refusal.error, refusal.errorDescription));
   } catch (const json::DecodingError& error) {
     if (response->isSuccess())
-      fail(*logger_, "Failed to parse response: " + error.localizedDescription(), VendorAPIError::parsingError,
-           error);
+      fail(*logger_, "Failed to parse response: " + error.localizedDescription(),
+           VendorAPIError::parsingError, error);
     fail(*logger_, fmt::format("Bad response: {}", response->statusCode), VendorAPIError::badServerResponse);
   }
 }

@@ -26,7 +26,7 @@ InputImage InputImage::decode(const json::Decoder& in) {
 }
 
 void InputImage::encode(json::Encoder& out) const {
-  if (!fileID && !imageURL) out.fail("InputImage must contain either fileID or imageURL.");
+  if (!fileID && !imageURL) out.fail(missingSourceDescription);
   writeFields(out, *this, codingKeys);
 }
 

@@ -17,6 +17,8 @@ struct InputImage {
   };
   using ImageType = ClosedEnum<ImageTypeCases>;
 
+  static constexpr char missingSourceDescription[] = "InputImage must contain either fileID or imageURL.";
+
   std::optional<std::string> fileID;
   std::optional<std::string> imageURL;
 

@@ -1,0 +1,78 @@
+#include "ai/connector/streaming/EventStream.h"
+
+#include <fmt/core.h>
+
+#include "ai/connector/errors/WebServiceError.h"
+#include "ai/connector/streaming/EventStreamParser.h"
+#include "ai/model/core/AICoding.h"
+#include "platform/base/Text.h"
+#include "platform/dispatch/Job.h"
+
+namespace quorvo {
+namespace {
+
+using QuorvoAIAPI::StreamingEvent;
+using Events = platform::AsyncStream<StreamingEvent>;
+
+StreamingEvent decodeEvent(std::string_view payload, QuorvoAILoggerProtocol& logger) {
+  try {
+    return json::decode<StreamingEvent>(payload, aiCoding);
+  } catch (const json::DecodingError& error) {
+    logger.error(fmt::format("[ModelWebService] Failed to parse SSE event: {}, line: {}", error.description(),
+                             platform::repairedUTF8(payload)));
+    throw;
+  }
+}
+
+void checkErrorEvent(const StreamingEvent& event, const platform::URLRequest& request,
+                     const platform::HTTPURLResponse& response) {
+  if (const auto* error = event.as<StreamingEvent::Response::Error>())
+    throw WebServiceError(WebServiceError::ErrorType::streamError,
+                          {.message = "Stream returned an Error object",
+                           .urlRequest = request,
+                           .urlResponse = response,
+                           .underlyingErrors = {*error}});
+}
+
+Task<> readEvents(ByteStream source, Events::Producer events,
+                  std::shared_ptr<QuorvoAILoggerProtocol> logger) {
+  try {
+    EventStreamParser parser;
+    while (auto chunk = co_await source.bytes.next()) {
+      while (auto payload = parser.nextPayload(*chunk)) {
+        co_await platform::checkCancellation();
+        StreamingEvent event = decodeEvent(*payload, *logger);
+        checkErrorEvent(event, source.request, source.response);
+        events.yield(std::move(event));
+      }
+    }
+    events.finish();
+  } catch (...) {
+    // Only the end of the stream cancels this job, so the error of a cancellation reaches no one.
+    events.finish(AnyError::current());
+  }
+}
+
+EventStream startReading(ByteStream source, std::shared_ptr<QuorvoAILoggerProtocol> logger,
+                         std::function<void()> afterCancelling) {
+  auto [events, producer] = Events::make();
+  platform::Job reader = platform::spawn(readEvents(std::move(source), producer, std::move(logger)));
+  producer.onTermination([reader, afterCancelling = std::move(afterCancelling)](platform::StreamTermination) {
+    reader.cancel();
+    if (afterCancelling) afterCancelling();
+  });
+  return std::make_shared<EventStream::element_type>(std::move(events), [producer] { producer.finish(); });
+}
+
+}  // namespace
+
+EventStream makeEventStream(ByteStream source, std::shared_ptr<QuorvoAILoggerProtocol> logger) {
+  return startReading(std::move(source), std::move(logger), nullptr);
+}
+
+EventStream makeLegacyEventStream(ByteStream source, std::function<void()> cancel,
+                                  std::shared_ptr<QuorvoAILoggerProtocol> logger) {
+  return startReading(std::move(source), std::move(logger), std::move(cancel));
+}
+
+}  // namespace quorvo
