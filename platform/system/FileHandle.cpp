@@ -67,6 +67,10 @@ void FileHandle::write(std::string_view bytes) {
   }
 }
 
+void FileHandle::truncate() {
+  if (descriptor_ != none) checked("Cannot empty a file", [&] { return ftruncate(descriptor_, 0); });
+}
+
 void FileHandle::synchronize() {
   if (descriptor_ != none) checked("Cannot write a file", [&] { return fdatasync(descriptor_); });
 }

@@ -36,6 +36,7 @@ class FileHandle {
   FileAttributes attributes() const;
   std::string readToEnd();
   void write(std::string_view bytes);
+  void truncate();
   /// Returns when what was written is on the disk.
   void synchronize();
 

@@ -78,7 +78,7 @@ bool FileManager::createDirectory(const Path& path) {
 
 bool FileManager::createFile(const Path& path) {
   try {
-    FileHandle::creating(path);
+    FileHandle::creating(path).truncate();
     return true;
   } catch (const Error&) {
     return false;

@@ -35,7 +35,7 @@ class FileManager {
 
   /// With the missing folders above it. True if it is there afterwards.
   static bool createDirectory(const Path& path);
-  /// An empty file, unless there is one. True if it is there afterwards.
+  /// Leaves an empty file at the path, emptying one that is there. False if it cannot.
   static bool createFile(const Path& path);
   /// A folder goes with all it holds. True if something was removed.
   static bool removeItem(const Path& path);

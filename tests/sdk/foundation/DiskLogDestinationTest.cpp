@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -94,6 +95,22 @@ TEST_F(DiskLog, ResumesWhenItsFolderCanBeWrittenAgain) {
   fs::remove(folder);
   write(destination, "b");
   EXPECT_EQ(files(), (Texts{"\n> b", "", ""}));
+}
+
+TEST_F(DiskLog, StaysWithinItsLimitsInAFolderThatForbidsDeleting) {
+  // No folder forbids root anything.
+  constexpr uid_t nobody = 65534;
+  fs::permissions(root.path(), fs::perms::all);
+  platform::Subscription backToRoot;
+  if (geteuid() == 0 && seteuid(nobody) == 0)
+    backToRoot = platform::Subscription([] { EXPECT_EQ(seteuid(0), 0); });
+
+  auto destination = open();
+  write(destination, "abcdef");
+  fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+  write(destination, "gh");
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(files(), (Texts{"\n> g\n> h", "\n> c\n> d", "\n> e\n> f"}));
 }
 
 TEST_F(DiskLog, ResumesWhenTheDiskHasRoomAgain) {
