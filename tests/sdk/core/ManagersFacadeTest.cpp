@@ -28,6 +28,7 @@ TEST_F(Facade, AsksForTheIdentityOnceItHasTheVersionAndWaitsForNeither) {
   facade->start(QuorvoConfiguration("second"));
   EXPECT_EQ(facade->configuration(), first);
 
+  ASSERT_TRUE(test::eventually([&] { return agent.count("xpcAPIVersionWithCallback") == 1; }));
   facade->reportUsageEvent(QuorvoUsageEvent::signIn);
   ASSERT_TRUE(test::eventually([&] { return agent.count("reportUsageEvent") == 1; }));
   EXPECT_EQ(agent.count("fetchCustomerIdentityWithCallback"), 0);
