@@ -33,8 +33,9 @@ struct Reader {
   void decode(std::string_view text) {
     simdjson::dom::element event = parser.parse(text.data(), text.size());
     if (std::string_view(event["type"]) != "response.output_text.delta") return;
-    keep(Delta{std::string(event["item_id"].get_string().value()), event["output_index"], event["content_index"],
-               std::string(event["delta"].get_string().value()), event["sequence_number"]});
+    keep(Delta{std::string(event["item_id"].get_string().value()), event["output_index"],
+               event["content_index"], std::string(event["delta"].get_string().value()),
+               event["sequence_number"]});
     ++events;
   }
 
@@ -58,7 +59,8 @@ double eventsPerSecond(Arguments arguments) {
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &reader);
 
   const double seconds = secondsOf([&] { curl_easy_perform(curl.get()); });
-  if (reader.events != std::stol(arguments[0])) throw std::runtime_error("The stream had another number of events.");
+  if (reader.events != std::stol(arguments[0]))
+    throw std::runtime_error("The stream had another number of events.");
   return static_cast<double>(reader.events) / seconds;
 }
 

@@ -26,9 +26,9 @@ URL setting(const char* name) {
 int main(int argc, char** argv) {
   using namespace quorvo;
   auto logger = std::make_shared<bench::SilentLogger>();
-  auto tokens =
-      std::make_shared<VendorTokenProvider>(std::make_shared<test::CountingCodeProvider>(), bench::setting("QUORVO_AUTH_URL"),
-                                            std::make_shared<test::MemorySecureStorage>(), logger);
+  auto tokens = std::make_shared<VendorTokenProvider>(std::make_shared<test::CountingCodeProvider>(),
+                                                      bench::setting("QUORVO_AUTH_URL"),
+                                                      std::make_shared<test::MemorySecureStorage>(), logger);
   QuorvoAIClient client(bench::setting("QUORVO_AI_URL"), tokens, logger);
   client.set({.authConfiguration = {"bench", "secret"}});
   return bench::runMeasurement(argc, argv, bench::aiMeasurements(client));

@@ -35,7 +35,9 @@ class ObservedSession final : public platform::URLSession {
       return inner->didReceiveResponse(task, platform::URLResponse(response.url()));
     }
     void didReceiveData(DataTask&, std::string_view) override {}
-    void didComplete(DataTask& task, std::optional<AnyError> error) override { inner->didComplete(task, error); }
+    void didComplete(DataTask& task, std::optional<AnyError> error) override {
+      inner->didComplete(task, error);
+    }
 
     std::shared_ptr<URLSessionDataDelegate> inner;
   };
@@ -61,7 +63,7 @@ class ConnectorFixture : public testing::Test {
   template <class E = WebServiceError, class Body>
   static E failure(Body body) {
     E error = failureOf<E>(std::move(body));
-    EXPECT_THAT(error.Error::description(), hasNoCredential());
+    EXPECT_THAT(platform::Error(error).description(), hasNoCredential());
     return error;
   }
 
@@ -75,8 +77,9 @@ class ConnectorFixture : public testing::Test {
   LocalService service;
   std::shared_ptr<RecordingAILogger> logger = std::make_shared<RecordingAILogger>();
   std::shared_ptr<ObservedSession> session = std::make_shared<ObservedSession>();
-  std::shared_ptr<VendorTokenProvider> tokens = std::make_shared<VendorTokenProvider>(
-      std::make_shared<CountingCodeProvider>(), service.url("/auth"), std::make_shared<MemorySecureStorage>(), logger);
+  std::shared_ptr<VendorTokenProvider> tokens =
+      std::make_shared<VendorTokenProvider>(std::make_shared<CountingCodeProvider>(), service.url("/auth"),
+                                            std::make_shared<MemorySecureStorage>(), logger);
   QuorvoAIClient client{service.url(), tokens, logger, session};
 };
 

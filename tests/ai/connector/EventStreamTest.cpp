@@ -62,7 +62,9 @@ Task<Reading> readToEnd(EventStream stream) {
 
 class EventStreamFixture : public ConnectorFixture {
  protected:
-  Task<EventStream> open() { return client.responses()->createStream({.model = "small", .input = {"Name it."}}); }
+  Task<EventStream> open() {
+    return client.responses()->createStream({.model = "small", .input = {"Name it."}});
+  }
 
   EventStream opened(const Answer& answer) {
     service.script("/ai", answer);
@@ -93,7 +95,8 @@ TEST_P(EitherPathTest, StreamsANewAndAStoredResponseWithoutATimeOut) {
   EXPECT_EQ(lastRequest().headers["accept"], "text/event-stream");
   EXPECT_EQ(session->lastTimeout, INFINITY);
 
-  service.script("/ai", {.chunks = Chunks{"data: [DONE]\n", delta("after"), R"(data: {"type":"new"})", "\n"}});
+  service.script("/ai",
+                 {.chunks = Chunks{"data: [DONE]\n", delta("after"), R"(data: {"type":"new"})", "\n"}});
   EventStream stored = runMainLoop(client.responses()->getStream("r", {.startingAfter = 4}));
   EXPECT_THAT(runMainLoop(readToEnd(stored)).events, ElementsAre("after", "new"));
   EXPECT_EQ(lastRequestLine(), "GET /ai/v1/responses/r?stream=true&starting_after=4");
@@ -120,13 +123,15 @@ TEST_P(EitherPathTest, ABadLineEndsTheStreamAndItsTransfer) {
   Reading reading = runMainLoop(readToEnd(stream));
   EXPECT_THAT(reading.events, ElementsAre("1"));
   EXPECT_TRUE(reading.error->as<json::DecodingError>());
-  EXPECT_THAT(logger->lines().back(),
-              AllOf(StartsWith("Error: [ModelWebService] Failed to parse SSE event: "), EndsWith(", line: {\uFFFD")));
+  EXPECT_THAT(
+      logger->lines().back(),
+      AllOf(StartsWith("Error: [ModelWebService] Failed to parse SSE event: "), EndsWith(", line: {\uFFFD")));
   EXPECT_TRUE(nothingIsOpen());
 }
 
 TEST_P(EitherPathTest, AnErrorEventEndsTheStream) {
-  Reading reading = read({.body = delta("1") + R"(data: {"type":"error","message":"Busy"})" + "\n" + delta("2")});
+  Reading reading =
+      read({.body = delta("1") + R"(data: {"type":"error","message":"Busy"})" + "\n" + delta("2")});
   EXPECT_THAT(reading.events, ElementsAre("1"));
   const auto* error = reading.error->as<WebServiceError>();
   EXPECT_EQ(error->type(), ErrorType::streamError);
@@ -187,7 +192,8 @@ TEST_F(EventStreamTest, TheMainPathTellsFailingStatusesApart) {
     WebServiceError error = failure(open());
     EXPECT_EQ(error.asQuorvoAIError().code(), code) << status;
     EXPECT_EQ(error.recoveryURL(), URL::parse("https://pay.example/x"));
-    EXPECT_EQ(error.message().value_or(""), status == 500 ? "Unexpected status code 500: internal server error" : "");
+    EXPECT_EQ(error.message().value_or(""),
+              status == 500 ? "Unexpected status code 500: internal server error" : "");
   }
   EXPECT_THAT(service.requests("/ai"), SizeIs(5));
 }
@@ -204,7 +210,8 @@ TEST_F(EventStreamTest, TheMainPathResendsOnceAfterARefusedToken) {
 TEST_F(EventStreamTest, TheLegacyPathFailsWithTheBodysOwnErrorAndDoesNotResend) {
   session->setOffersStreamedBytes(false);
   const std::string body = paymentRequired;
-  service.script("/ai", {.status = 401, .chunks = Chunks{body.substr(0, 9), body.substr(9, 9), body.substr(18)}});
+  service.script("/ai",
+                 {.status = 401, .chunks = Chunks{body.substr(0, 9), body.substr(9, 9), body.substr(18)}});
   EXPECT_EQ(failure<BFFErrorResponse>(open()).message, "Top up");
   EXPECT_THAT(service.requests(), SizeIs(2));
 }

@@ -16,8 +16,9 @@ using Images::Edit::InputImage;
 
 constexpr char storedResponse[] =
     R"({"id":"resp_9","model":"small","status":"completed","created_at":1,"parallel_tool_calls":true})";
-constexpr char videoJob[] = R"({"id":"vid_1","object":"video","status":"queued","model":"clips","progress":0,)"
-                            R"("created_at":1,"seconds":"4","size":"720x1280"})";
+constexpr char videoJob[] =
+    R"({"id":"vid_1","object":"video","status":"queued","model":"clips","progress":0,)"
+    R"("created_at":1,"seconds":"4","size":"720x1280"})";
 
 class FamiliesTest : public ConnectorFixture {
  protected:
@@ -45,7 +46,8 @@ TEST_F(FamiliesTest, CreatesResponsesWithItsOwnDeliveryFlags) {
   Responses::CreateRequestParameters question = {
       .model = "small", .input = {"Name this archive."}, .background = true, .stream = true};
 
-  EXPECT_EQ(runMainLoop(client.responses()->create(question, 300s)).outputText(), "Holiday photos, summer 2024");
+  EXPECT_EQ(runMainLoop(client.responses()->create(question, 300s)).outputText(),
+            "Holiday photos, summer 2024");
   EXPECT_EQ(lastRequestLine(), "POST /ai/v1/responses");
   EXPECT_THAT(lastRequest().body, EndsWith(R"("background":false,"stream":false})"));
   EXPECT_THAT(lastRequest().headers,
@@ -67,14 +69,16 @@ TEST_F(FamiliesTest, GetsCancelsAndDeletesAResponse) {
                                                                .stream = true}))
                 .id,
             "resp_9");
-  EXPECT_EQ(lastRequestLine(),
-            "GET /ai/v1/responses/resp_9?stream=false&include=a,b%20c&starting_after=3&include_obfuscation=false");
+  EXPECT_EQ(
+      lastRequestLine(),
+      "GET /ai/v1/responses/resp_9?stream=false&include=a,b%20c&starting_after=3&include_obfuscation=false");
 
   answered(storedResponse, responses->cancel("resp_9"));
   EXPECT_EQ(lastRequestLine(), "POST /ai/v1/responses/resp_9/cancel");
   EXPECT_THAT(lastRequest().headers, Not(Contains(Key("content-type"))));
 
-  EXPECT_TRUE(answered(R"({"id":"resp_9","object":"response","deleted":true})", responses->delete_("resp_9")).deleted);
+  EXPECT_TRUE(answered(R"({"id":"resp_9","object":"response","deleted":true})", responses->delete_("resp_9"))
+                  .deleted);
   EXPECT_EQ(lastRequestLine(), "DELETE /ai/v1/responses/resp_9");
 }
 
@@ -112,8 +116,9 @@ TEST_F(FamiliesTest, ListsModelsWithTheCapabilitiesThatAreTrue) {
         "supports_vision":"true","supports_reasoning":false,"supports_tool_choice":null,"is_fast":true}},
       {"modelName":"a","model_info":{}}]})",
                          client.models()->list());
-  EXPECT_THAT(models, ElementsAre(Model("a", "new", {Model::Capability::pdfInput, "supports"}, 5, std::nullopt),
-                                  Model("a", std::nullopt, {}, std::nullopt, std::nullopt)));
+  EXPECT_THAT(models,
+              ElementsAre(Model("a", "new", {Model::Capability::pdfInput, "supports"}, 5, std::nullopt),
+                          Model("a", std::nullopt, {}, std::nullopt, std::nullopt)));
   EXPECT_EQ(lastRequestLine(), "GET /ai/v1/model/info");
   EXPECT_EQ(logger->lines().back(), "Debug: Got 2 model infos");
 }
@@ -147,7 +152,8 @@ TEST_F(FamiliesTest, TranscribesInSixFormats) {
   auto audio = client.audio();
   auto expectFormat = [this](const std::string& format) {
     EXPECT_EQ(lastRequestLine(), "POST /ai/v1/audio/transcriptions");
-    EXPECT_THAT(lastForm(), ElementsAre("file=RIFF (audio.mp3, audio/mpeg)", "model=ears", "response_format=" + format));
+    EXPECT_THAT(lastForm(),
+                ElementsAre("file=RIFF (audio.mp3, audio/mpeg)", "model=ears", "response_format=" + format));
     EXPECT_EQ(session->lastTimeout, 300);
   };
   const char* json = R"({"text":"Hi","duration":1.5,"language":"en","task":"transcribe","segments":[]})";
@@ -187,16 +193,18 @@ TEST_F(FamiliesTest, SendsEveryTranscriptionOptionInOrder) {
   speech.timestampGranularities.emplace().push_back("word");
 
   answered("", client.audio()->transcribeText(speech, 60s));
-  EXPECT_THAT(lastForm(),
-              ElementsAre("file=RIFF (audio.opus, application/octet-stream)", "model=ears", "response_format=text",
-                          R"(chunking_strategy={"type":"server_vad","prefixPaddingMs":3})", "include[]=logprobs",
-                          "known_speaker_names[]=Ann", "known_speaker_names[]=Bo", "known_speaker_references[]=ref",
-                          "language=de", "prompt=", "temperature=0.0", "timestamp_granularities[]=word"));
+  EXPECT_THAT(
+      lastForm(),
+      ElementsAre("file=RIFF (audio.opus, application/octet-stream)", "model=ears", "response_format=text",
+                  R"(chunking_strategy={"type":"server_vad","prefixPaddingMs":3})", "include[]=logprobs",
+                  "known_speaker_names[]=Ann", "known_speaker_names[]=Bo", "known_speaker_references[]=ref",
+                  "language=de", "prompt=", "temperature=0.0", "timestamp_granularities[]=word"));
 }
 
 TEST_F(FamiliesTest, GeneratesAndEditsImagesWithoutStreaming) {
   const char* image = R"({"created":1,"data":[{"b64_json":"UE5H"}]})";
-  auto made = answered(image, client.images()->generation({.model = "art", .prompt = "Box", .stream = true}, 120s));
+  auto made =
+      answered(image, client.images()->generation({.model = "art", .prompt = "Box", .stream = true}, 120s));
   EXPECT_EQ(made.created, platform::dateSince1970(1));
   EXPECT_EQ(lastRequestLine(), "POST /ai/v1/images/generations");
   EXPECT_THAT(lastRequest().body, HasSubstr(R"("stream":false)"));
@@ -220,11 +228,12 @@ TEST_F(FamiliesTest, GeneratesAndEditsImagesWithoutStreaming) {
                                    .stream = true};
   answered(image, client.images()->edit(edit, 130s));
   EXPECT_EQ(lastRequestLine(), "POST /ai/v1/images/edits");
-  EXPECT_THAT(lastForm(), ElementsAre("model=art", "prompt=Red", "image=file-1", "image=PNG (image-1.png, image/png)",
-                                      "image=data:image/png;base64,!", "input_fidelity=high",
-                                      "mask=GIF (mask.gif, image/gif)", "background=opaque", "size=auto",
-                                      "quality=low", "output_format=webp", "output_compression=80",
-                                      "moderation=strict", "n=2", "partial_images=0", "stream=false"));
+  EXPECT_THAT(
+      lastForm(),
+      ElementsAre("model=art", "prompt=Red", "image=file-1", "image=PNG (image-1.png, image/png)",
+                  "image=data:image/png;base64,!", "input_fidelity=high", "mask=GIF (mask.gif, image/gif)",
+                  "background=opaque", "size=auto", "quality=low", "output_format=webp",
+                  "output_compression=80", "moderation=strict", "n=2", "partial_images=0", "stream=false"));
   EXPECT_EQ(session->lastTimeout, 130);
 }
 
@@ -251,10 +260,14 @@ TEST_F(FamiliesTest, StartsReadsAndDownloadsAVideo) {
 TEST_F(FamiliesTest, WhatCannotBeEncodedFailsTheCallBeforeAnythingIsSent) {
   using json::EncodingError;
   const char* noImage = "InputImage must contain either fileID or imageURL.";
-  EXPECT_EQ(failure<EncodingError>(client.images()->edit({.image = {InputImage()}}, 60s)).debugDescription(), noImage);
-  EXPECT_EQ(failure<EncodingError>(client.images()->edit({.mask = InputImage()}, 60s)).debugDescription(), noImage);
-  failure<EncodingError>(client.videos()->generate({.inputReference = Videos::Generation::InputReference()}, 60s));
-  failure<EncodingError>(client.responses()->create({.model = "small", .input = {"?"}, .temperature = NAN}, 60s));
+  EXPECT_EQ(failure<EncodingError>(client.images()->edit({.image = {InputImage()}}, 60s)).debugDescription(),
+            noImage);
+  EXPECT_EQ(failure<EncodingError>(client.images()->edit({.mask = InputImage()}, 60s)).debugDescription(),
+            noImage);
+  failure<EncodingError>(
+      client.videos()->generate({.inputReference = Videos::Generation::InputReference()}, 60s));
+  failure<EncodingError>(
+      client.responses()->create({.model = "small", .input = {"?"}, .temperature = NAN}, 60s));
   speech.chunkingStrategy = Audio::Transcription::ChunkingStrategy::ServerVAD{.threshold = NAN};
   failure<EncodingError>(client.audio()->transcribe(speech, 60s));
   EXPECT_THAT(service.requests(), IsEmpty());

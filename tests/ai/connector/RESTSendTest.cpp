@@ -80,7 +80,8 @@ TEST_F(RESTSendTest, ATransportFailureIsTheSessionsErrorAndIsNotResent) {
   };
   service.script("/ai", {.body = "half", .ending = Answer::Ending::stall});
   EXPECT_EQ(failure<URLError>(call(1s)).code(), timedOut);
-  for (double timeout : {-1.0, double{NAN}}) EXPECT_EQ(failure<URLError>(call(Seconds(timeout))).code(), timedOut);
+  for (double timeout : {-1.0, double{NAN}})
+    EXPECT_EQ(failure<URLError>(call(Seconds(timeout))).code(), timedOut);
 
   for (const auto& [answer, code] : cases) {
     service.script("/ai", answer);
@@ -95,7 +96,8 @@ TEST_F(RESTSendTest, TheTokenGoesToNoServerThatCannotProveItsName) {
     QuorvoAIClient elsewhere(*URL::parse(origin), tokens, logger);
     return failure<URLError>(elsewhere.models()->list()).code();
   };
-  EXPECT_EQ(failureAt("https://localhost:" + std::to_string(*service.url().port())), serverCertificateUntrusted);
+  EXPECT_EQ(failureAt("https://localhost:" + std::to_string(*service.url().port())),
+            serverCertificateUntrusted);
   EXPECT_EQ(failureAt("https://127.0.0.1:1"), cannotConnectToHost);
   EXPECT_EQ(failureAt("http://127.0.0.1:1"), unsupportedURL);
 

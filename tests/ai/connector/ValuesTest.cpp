@@ -19,12 +19,14 @@ using enum WebServiceError::ErrorType;
 AnyError parsed(std::string body) { return errorFromResponse(Data(std::move(body)), {}, std::nullopt); }
 
 AnyError backendError(const std::string& errors) {
-  return parsed(R"({"status_code":402,"message":"Top up","timestamp":"t","code":"C","errors":)" + errors + "}");
+  return parsed(R"({"status_code":402,"message":"Top up","timestamp":"t","code":"C","errors":)" + errors +
+                "}");
 }
 
 TEST(ErrorBodies, TheFirstShapeThatFitsCounts) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"statusCode":1,"message":"m","timestamp":"t","code":"c","type":"error","error":{}})", "BFFErrorResponse"},
+      {R"({"statusCode":1,"message":"m","timestamp":"t","code":"c","type":"error","error":{}})",
+       "BFFErrorResponse"},
       {R"({"type":"error","message":"m","error":{}})", "ErrorEvent"},
       {R"({"type":"other","error":{}})", "LiteLLMErrorResponse"},
       {R"({"statusCode":1,"message":"m","code":"c"})", "WebServiceError"},
@@ -69,10 +71,11 @@ TEST(WebServiceError, DescribesWhatItHas) {
 }
 
 TEST(WebServiceError, TakesItsRecoveryURLFromTheFirstEntryOfABackendBody) {
-  WebServiceError error(httpError,
-                        {.underlyingErrors = {backendError("[]"),
-                                              backendError(R"([{},{"metadata":{"paymentUrl":"https://no.example"}}])"),
-                                              backendError(R"([{"metadata":{"payment_url":"https://yes.example"}}])")}});
+  WebServiceError error(
+      httpError,
+      {.underlyingErrors = {backendError("[]"),
+                            backendError(R"([{},{"metadata":{"paymentUrl":"https://no.example"}}])"),
+                            backendError(R"([{"metadata":{"payment_url":"https://yes.example"}}])")}});
   EXPECT_EQ(error.recoveryURL(), URL::parse("https://yes.example"));
 }
 
@@ -85,14 +88,16 @@ TEST(FormDataBody, ADataURLCannotInjectHeaders) {
   FormDataBody form("B");
   form.appendField("a\"\r\nb", "\"v\"\r\n");
   form.appendImage("image", {.imageURL = "data:image/png\"\r\nX-Evil: 1;base64,UE5H"}, "stem");
-  EXPECT_EQ(form.data().view(),
-            "--B\r\nContent-Disposition: form-data; name=\"a%22%0D%0Ab\"\r\n\r\n\"v\"\r\n\r\n"
-            "--B\r\nContent-Disposition: form-data; name=\"image\"; filename=\"stem.png%22%0D%0AX-Evil: 1\"\r\n"
-            "Content-Type: application/octet-stream\r\n\r\nPNG\r\n--B--\r\n");
+  EXPECT_EQ(
+      form.data().view(),
+      "--B\r\nContent-Disposition: form-data; name=\"a%22%0D%0Ab\"\r\n\r\n\"v\"\r\n\r\n"
+      "--B\r\nContent-Disposition: form-data; name=\"image\"; filename=\"stem.png%22%0D%0AX-Evil: 1\"\r\n"
+      "Content-Type: application/octet-stream\r\n\r\nPNG\r\n--B--\r\n");
 }
 
 TEST(FormDataBody, WritesNumbersInTheirShortestForm) {
-  for (auto [number, text] : {std::pair{1.0, "1.0"}, {-0.2, "-0.2"}, {0.0001, "0.0001"}, {0.00001, "1e-05"}}) {
+  for (auto [number, text] :
+       {std::pair{1.0, "1.0"}, {-0.2, "-0.2"}, {0.0001, "0.0001"}, {0.00001, "1e-05"}}) {
     FormDataBody form;
     form.append("n", number);
     EXPECT_THAT(form.data().view(), HasSubstr("\n" + std::string(text) + "\r"));
@@ -100,7 +105,8 @@ TEST(FormDataBody, WritesNumbersInTheirShortestForm) {
 }
 
 TEST(DataURL, NeedsTheSchemeAndBase64) {
-  for (const char* text : {"DATA:a;base64,", "data:a;base64", "data:a,UE5H", "data:a,;base64", "data:;base64,U E5H"})
+  for (const char* text :
+       {"DATA:a;base64,", "data:a;base64", "data:a,UE5H", "data:a,;base64", "data:;base64,U E5H"})
     EXPECT_FALSE(parseDataURL(text)) << text;
   EXPECT_THAT(parseDataURL("data:;base64,UE5H"), Optional(FieldsAre("", "bin", Data("PNG"))));
   EXPECT_THAT(parseDataURL("data:a/b;base64;x=1;base64,"), Optional(FieldsAre("a/b;x=1", "b;x=1", Data())));

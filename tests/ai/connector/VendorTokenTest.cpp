@@ -52,7 +52,8 @@ class VendorTokenTest : public Test {
   VendorTokenTest() { provider.set({"client", "s3cret"}); }
 
   std::shared_ptr<VendorTokenWebService> makeWebService() {
-    return std::make_shared<VendorTokenWebService>(service.url("/auth"), platform::URLSession::shared(), logger);
+    return std::make_shared<VendorTokenWebService>(service.url("/auth"), platform::URLSession::shared(),
+                                                   logger);
   }
 
   std::string token() { return runMainLoop(provider.getValidAccessToken()); }
@@ -102,14 +103,16 @@ TEST_F(VendorTokenTest, AuthorizesOnceAndStoresTheToken) {
   EXPECT_THAT(requests[0].headers,
               IsSupersetOf({Pair("authorization", "Basic aWQ6cHc="), Pair("accept", "application/json"),
                             Pair("content-type", "application/json")}));
-  EXPECT_EQ(requests[0].body, R"({"grant_type":"authorization_code_by_quorvo_library","code":"code-1-for-id"})");
+  EXPECT_EQ(requests[0].body,
+            R"({"grant_type":"authorization_code_by_quorvo_library","code":"code-1-for-id"})");
   EXPECT_EQ(stored(), R"({"accessToken":"access-1","refreshToken":"refresh-1","tokenType":"Bearer",)"
                       R"("expiresIn":3600,"refreshTokenExpiresIn":2592000,"obtainedAt":821692800})");
-  EXPECT_THAT(logger->lines(), ElementsAre("Debug: [VendorTokenProvider] Performing full authorization",
-                                           "Debug: [VendorTokenProvider] Starting full authorization flow",
-                                           "Debug: [VendorTokenProvider] Auth code obtained, exchanging for tokens",
-                                           "Debug: [VendorTokenProvider] Full authorization succeeded",
-                                           "Debug: [VendorTokenProvider] Returning token from memory cache"));
+  EXPECT_THAT(logger->lines(),
+              ElementsAre("Debug: [VendorTokenProvider] Performing full authorization",
+                          "Debug: [VendorTokenProvider] Starting full authorization flow",
+                          "Debug: [VendorTokenProvider] Auth code obtained, exchanging for tokens",
+                          "Debug: [VendorTokenProvider] Full authorization succeeded",
+                          "Debug: [VendorTokenProvider] Returning token from memory cache"));
 }
 
 TEST_F(VendorTokenTest, RefreshesWithFiveMinutesLeftAndAuthorizesAgainWhenThatIsTooLate) {
@@ -120,7 +123,8 @@ TEST_F(VendorTokenTest, RefreshesWithFiveMinutesLeftAndAuthorizesAgainWhenThatIs
 
   clock->advance(1s);
   EXPECT_EQ(token(), "access-1");
-  EXPECT_EQ(service.requests().back().body, R"({"grant_type":"refresh_token","refresh_token":"old-refresh"})");
+  EXPECT_EQ(service.requests().back().body,
+            R"({"grant_type":"refresh_token","refresh_token":"old-refresh"})");
   EXPECT_THAT(stored(), HasSubstr("refresh-1"));
 
   clock->advance(2592000s);
@@ -154,7 +158,8 @@ TEST_F(VendorTokenTest, ARefusedRefreshLeadsToAnAuthorizationUnlessItWasForced) 
   storeExpiredToken();
   service.script("/auth", {.status = 401, .body = R"({"error":"invalid_grant"})", .times = 2});
 
-  EXPECT_EQ(failureOf<VendorTokenError>(provider.forceRefresh()).kind(), VendorTokenError::tokenExchangeFailed);
+  EXPECT_EQ(failureOf<VendorTokenError>(provider.forceRefresh()).kind(),
+            VendorTokenError::tokenExchangeFailed);
   EXPECT_EQ(agent->requests.arrivals(), 0);
   EXPECT_EQ(token(), "access-1");
   EXPECT_THAT(logger->lines(),
@@ -184,10 +189,11 @@ TEST_F(VendorTokenTest, AnUnreadableItemIsNoTokenAndATokenThatCannotBeSavedStill
   EXPECT_EQ(token(), "access-2");
 
   EXPECT_EQ(stored(), R"({"accessToken":"old"})");
-  EXPECT_THAT(logger->lines(),
-              IsSupersetOf({StartsWith("Error: [VendorTokenStorage] Failed to decode token: "),
-                            StartsWith("Error: [VendorTokenStorage] Failed to encode token: "),
-                            StartsWith("Error: [VendorTokenProvider] Failed to persist token after full auth: ")}));
+  EXPECT_THAT(
+      logger->lines(),
+      IsSupersetOf({StartsWith("Error: [VendorTokenStorage] Failed to decode token: "),
+                    StartsWith("Error: [VendorTokenStorage] Failed to encode token: "),
+                    StartsWith("Error: [VendorTokenProvider] Failed to persist token after full auth: ")}));
 }
 
 TEST_F(VendorTokenTest, TheEndpointsFailuresAreToldApartAndQuoteNoCredential) {
@@ -210,7 +216,8 @@ TEST_F(VendorTokenTest, TheEndpointsFailuresAreToldApartAndQuoteNoCredential) {
   expectFailure(VendorAPIError::parsingError, "Failed to parse response: ");
   service.script("/", {.status = 500, .body = "<html>"});
   expectFailure(VendorAPIError::badServerResponse, "Bad response: 500");
-  service.script("/", {.status = 400, .body = R"({"error":"invalid_grant","error_description":"No s3cret"})"});
+  service.script("/",
+                 {.status = 400, .body = R"({"error":"invalid_grant","error_description":"No s3cret"})"});
   auto refusal = expectFailure(VendorAPIError::apiError, "API error (400): invalid_grant");
   EXPECT_EQ(refusal.underlyingError()->as<TokenAPIError>()->errorDescription(), "No s3cret");
 }
