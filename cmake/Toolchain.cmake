@@ -21,11 +21,6 @@ if(QUORVO_HAS_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-find_program(CMAKE_CXX_COMPILER_LAUNCHER ccache)
-if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  set(CMAKE_CXX_COMPILER_LAUNCHER "")
-endif()
-
 set(QUORVO_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 if(QUORVO_SANITIZE)
   add_compile_options(-fsanitize=${QUORVO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
