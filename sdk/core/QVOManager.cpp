@@ -33,6 +33,8 @@ void QVOManager::startWithConfiguration(const QuorvoConfiguration& configuration
 
 QuorvoConfiguration QVOManager::configuration() const { return facade_->configuration(); }
 
+QuorvoAIProtocol& QVOManager::ai() const { return facade_->ai(); }
+
 void QVOManager::showReleaseNotesWindowIfNeeded() { facade_->showReleaseNotesWindowIfNeeded(); }
 
 void QVOManager::showReleaseNotesWindow() { facade_->showReleaseNotesWindow(); }

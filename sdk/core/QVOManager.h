@@ -14,6 +14,7 @@
 namespace quorvo {
 
 class FacadeProtocol;
+class QuorvoAIProtocol;
 
 /// The library, for native callers. It is built when the library is loaded, starts with the default
 /// configuration when the application will finish launching, and is never destroyed.
@@ -41,6 +42,9 @@ class QVOManager {
   /// Only the first start counts.
   void startWithConfiguration(const QuorvoConfiguration& configuration);
   QuorvoConfiguration configuration() const;
+
+  /// The AI service. Give it the application's OAuth client with `set` before the first call.
+  QuorvoAIProtocol& ai() const;
 
   void showReleaseNotesWindowIfNeeded();
   void showReleaseNotesWindow();

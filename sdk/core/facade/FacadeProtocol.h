@@ -9,11 +9,22 @@
 // The facade's roles. Each is callable from any thread, and none waits for the agent.
 namespace quorvo {
 
+class QuorvoAIProtocol;
+
+class FacadeAIAPIProtocol {
+ public:
+  virtual ~FacadeAIAPIProtocol() = default;
+
+  /// Lives as long as the facade.
+  virtual QuorvoAIProtocol& ai() const = 0;
+};
+
 class FacadeCustomerIdentityProtocol {
  public:
   virtual ~FacadeCustomerIdentityProtocol() = default;
 
-  /// Asks the agent who the customer is. A failure is logged, and not tried again.
+  /// Asks the agent who the customer is, and has the vendor token discarded if that has changed.
+  /// A failure is logged, and not tried again.
   virtual void checkCustomerIdentity() = 0;
 };
 
@@ -58,7 +69,7 @@ class FacadeVendorAuthorizationProtocol {
   virtual void requestAuthorizationCode(std::string clientID, XPCCompletion<std::string> completion) = 0;
 };
 
-class FacadeProtocol : public FacadeCustomerIdentityProtocol,
+class FacadeProtocol : public FacadeAIAPIProtocol, public FacadeCustomerIdentityProtocol,
                        public FacadeEmailSharingPermissionsProtocol,
                        public FacadeReleaseNotesProtocol,
                        public FacadeStartProtocol,

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/dispatch/Job.h"
 #include "sdk/foundation/QVOLibraryInfo.h"
 
 namespace quorvo {
@@ -39,8 +40,9 @@ void ManagersFacade::checkCustomerIdentity() {
   agent().customerIdentityHelper()->fetchCustomerIdentity(
       [self = shared_from_this()](const XPCResult<QuorvoCustomerIdentity>& identity) {
         if (!identity)
-          self->logger_->warning("Failed to request customer identity: " +
+          return self->logger_->warning("Failed to request customer identity: " +
                                  identity.error().localizedDescription());
+        platform::spawn([self, identity = *identity] { return self->components_.customerIdentityChecker->check(identity); });
       });
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/system/UserDefaults.h"
 #include "sdk/agent/XPCConnectionManager.h"
+#include "sdk/agent/identity/IdentityProtocols.h"
 #include "sdk/core/configuration/ConfigurationManager.h"
 #include "sdk/core/facade/FacadeProtocol.h"
 #include "sdk/ui/QuorvoUIProviderProtocol.h"
@@ -16,12 +17,15 @@ class ManagersFacade final : public FacadeProtocol, public std::enable_shared_fr
   struct Components {
     std::shared_ptr<ConfigurationManagerProtocol> configurationManager;
     std::shared_ptr<XPCConnectionManagerProtocol> xpcConnectionManager;
+    std::shared_ptr<QuorvoAIProtocol> aiAPIManager;
     std::shared_ptr<QuorvoUIProviderProtocol> uiProvider;
+    std::shared_ptr<CustomerIdentityCheckerProtocol<QuorvoCustomerIdentity>> customerIdentityChecker;
   };
 
   ManagersFacade(std::shared_ptr<platform::UserDefaults> userDefaults, Components components,
                  DispatchWorker dispatchWorker, std::shared_ptr<QuorvoLoggerProtocol> logger);
 
+  QuorvoAIProtocol& ai() const override { return *components_.aiAPIManager; }
   void start(const QuorvoConfiguration& configuration) override;
   QuorvoConfiguration configuration() const override;
   void checkCustomerIdentity() override;
