@@ -35,6 +35,7 @@ struct Input : TaggedUnion<detail::InputType> {
   using TaggedUnion::TaggedUnion;
   Input() = default;
   Input(const char* text) : Input(message(text)) {}
+  Input(std::string text) : Input(message(std::move(text))) {}
 
   /// Whatever an `Output` holds goes into one first, as a decoded item does.
   template <class T>
