@@ -6,22 +6,22 @@
 #include "platform/base/Immortal.h"
 #include "platform/dispatch/Job.h"
 #include "sdk/agent/VendorAuthCodeProviderAdapter.h"
+#include "sdk/agent/connection/Connector.h"
+#include "sdk/agent/helpers/Helpers.h"
 #include "sdk/agent/identity/CustomerIdentityChecker.h"
 #include "sdk/agent/identity/CustomerIdentityKeychainStorage.h"
 #include "sdk/agent/keychain/VendorTokenKeychainAdapter.h"
 #include "sdk/ai-adapters/QuorvoAIErrorPresenterAdapter.h"
 #include "sdk/ai-adapters/QuorvoAILoggerAdapter.h"
+#include "sdk/core/facade/ManagersFacade.h"
+#include "sdk/core/migrations/Migrator.h"
 #include "sdk/core/storage/BundleResourcesHelper.h"
+#include "sdk/core/storage/LegacyConfiguration.h"
 #include "sdk/foundation/ServiceURLs.h"
 #include "sdk/metrics/QuorvoAIErrorMetricsAdapter.h"
 #include "sdk/metrics/QuorvoMetrics.h"
 #include "sdk/metrics/QuorvoMetricsServiceFactory.h"
 #include "sdk/metrics/TimerBasedMetricsService.h"
-#include "sdk/agent/connection/Connector.h"
-#include "sdk/agent/helpers/Helpers.h"
-#include "sdk/core/facade/ManagersFacade.h"
-#include "sdk/core/migrations/Migrator.h"
-#include "sdk/core/storage/LegacyConfiguration.h"
 #include "sdk/ui/QuorvoUIProvider.h"
 
 namespace quorvo {
@@ -62,14 +62,15 @@ shared_ptr<XPCConnectionManager> makeConnectionManager(QuorvoLoggerProtocol& log
 }
 
 shared_ptr<VendorTokenProvider> makeTokenProvider(const XPCConnectionManager& agent, URL vendorURL,
-    const shared_ptr<QuorvoAILoggerProtocol>& aiLogger) {
+                                                  const shared_ptr<QuorvoAILoggerProtocol>& aiLogger) {
   auto keychain = make_shared<VendorTokenKeychainAdapter>(aiLogger);
   auto authCodes = make_shared<VendorAuthCodeProviderAdapter>(agent.vendorAuthenticationHelper(), aiLogger);
   return make_shared<VendorTokenProvider>(authCodes, std::move(vendorURL), keychain, aiLogger);
 }
 
-shared_ptr<QuorvoAIErrorPresenterAdapter> makeErrorPresenter(QuorvoLoggerProtocol& logger,
-    const shared_ptr<XPCConnectorProtocol>& connector, const shared_ptr<QuorvoUIProvider>& uiProvider) {
+shared_ptr<QuorvoAIErrorPresenterAdapter> makeErrorPresenter(
+    QuorvoLoggerProtocol& logger, const shared_ptr<XPCConnectorProtocol>& connector,
+    const shared_ptr<QuorvoUIProvider>& uiProvider) {
   auto helper = makeHelper<XPC::RecoveryURLsHelper>(logger, "aiErrorRecoveryURLs", "AIErrorRecoveryURLs");
   helper->setConnector(connector);
   return make_shared<QuorvoAIErrorPresenterAdapter>(uiProvider, make_shared<XPCRecoveryURLsProvider>(helper));
@@ -78,7 +79,8 @@ shared_ptr<QuorvoAIErrorPresenterAdapter> makeErrorPresenter(QuorvoLoggerProtoco
 shared_ptr<QuorvoAIErrorMetricsAdapter> makeErrorMetrics(QuorvoLoggerProtocol& logger, URL statisticsURL) {
   // Nothing in the graph holds the factory, and the metrics reach the log only while it lives.
   static auto& factory = platform::immortal<shared_ptr<QuorvoMetricsServiceFactory>>();
-  factory = make_shared<QuorvoMetricsServiceFactory>(logger.categorizedLogger("Metrics"), std::move(statisticsURL));
+  factory =
+      make_shared<QuorvoMetricsServiceFactory>(logger.categorizedLogger("Metrics"), std::move(statisticsURL));
   auto backends = make_shared<BackendListService<QuorvoMetricsEvent>>();
   factory->registerBackends(*backends);
 
@@ -113,7 +115,8 @@ shared_ptr<FacadeProtocol> makeManagersFacade(shared_ptr<QuorvoLoggerProtocol> l
   auto presenter = makeErrorPresenter(*logger, connector, uiProvider);
   auto localization = make_shared<QuorvoAILocalization>(BundleResourcesHelper::resourceBundle);
   auto errorMetrics = makeErrorMetrics(*logger, urls.statistics);
-  auto errorHandler = make_shared<ErrorHandler>(ErrorHandlingMode::autoPresent, presenter, localization, errorMetrics);
+  auto errorHandler =
+      make_shared<ErrorHandler>(ErrorHandlingMode::autoPresent, presenter, localization, errorMetrics);
 
   auto aiClient = make_shared<QuorvoAIClient>(urls.ai, tokenProvider, aiLogger);
   auto aiAPIManager = make_shared<QuorvoAIAPIManager>(aiClient, errorHandler);

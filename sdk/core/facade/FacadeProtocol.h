@@ -69,7 +69,8 @@ class FacadeVendorAuthorizationProtocol {
   virtual void requestAuthorizationCode(std::string clientID, XPCCompletion<std::string> completion) = 0;
 };
 
-class FacadeProtocol : public FacadeAIAPIProtocol, public FacadeCustomerIdentityProtocol,
+class FacadeProtocol : public FacadeAIAPIProtocol,
+                       public FacadeCustomerIdentityProtocol,
                        public FacadeEmailSharingPermissionsProtocol,
                        public FacadeReleaseNotesProtocol,
                        public FacadeStartProtocol,

@@ -41,8 +41,10 @@ void ManagersFacade::checkCustomerIdentity() {
       [self = shared_from_this()](const XPCResult<QuorvoCustomerIdentity>& identity) {
         if (!identity)
           return self->logger_->warning("Failed to request customer identity: " +
-                                 identity.error().localizedDescription());
-        platform::spawn([self, identity = *identity] { return self->components_.customerIdentityChecker->check(identity); });
+                                        identity.error().localizedDescription());
+        platform::spawn([self, identity = *identity] {
+          return self->components_.customerIdentityChecker->check(identity);
+        });
       });
 }
 
