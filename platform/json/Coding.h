@@ -12,19 +12,46 @@
 
 namespace quorvo::platform::json {
 
+namespace detail {
+
+template <class Record>
+bool onlyReads(Fields<Record> table) {
+  for (const Field<Record>& field : table)
+    if (field.write) return false;
+  return table.size() > 0;
+}
+
+/// A lone type tag does not count: that is a record without fields, which any object is.
+template <class Record>
+bool onlyWrites(Fields<Record> table) {
+  bool hasField = false;
+  for (const Field<Record>& field : table) {
+    if (field.read) return false;
+    hasField |= field.isEncodeOnly;
+  }
+  return hasField;
+}
+
+}  // namespace detail
+
 /// A type of ours has a `codingKeys` table (see Fields.h). One with a rule of its own has
 /// `static T decode(const json::Decoder&)` or `void encode(json::Encoder&) const`, which go first.
+/// A table that goes one way only fails in the other, where it would give an empty object or a blank record.
 template <class T>
 struct Coder {
   static void read(const Decoder& in, T& value) {
     if constexpr (requires { T::decode(in); })
       value = T::decode(in);
+    else if (detail::onlyWrites(T::codingKeys))
+      in.failCorrupted("This type is only ever encoded.");
     else
       readFields(in, value, T::codingKeys);
   }
   static void write(Encoder& out, const T& value) {
     if constexpr (requires { value.encode(out); })
       value.encode(out);
+    else if (detail::onlyReads(T::codingKeys))
+      out.fail("This type is only ever decoded.");
     else
       writeFields(out, value, T::codingKeys);
   }

@@ -166,6 +166,11 @@ TEST(Videos, ReadsAJob) {
   });
 }
 
+TEST(Videos, AJobIsNeverEncodedAndARequestNeverDecoded) {
+  EXPECT_EQ(encodingFailureOf(Videos::VideoResponse{.id = "v"}), "This type is only ever decoded.");
+  expectRefused<Videos::Generation::Parameters>({{R"({"model": "m", "prompt": "p"})", "dataCorrupted"}});
+}
+
 TEST(List, AlwaysCallsItselfAList) {
   EXPECT_TRUE(encodesAs(decoded<List<int>>(R"({"object": 1, "data": [1], "last_id": "z", "has_more": true})"),
                         R"({"object": "list", "data": [1], "last_id": "z", "has_more": true})"));
