@@ -6,7 +6,10 @@ namespace quorvo::QuorvoAIAPI::Responses {
 
 namespace detail {
 
-struct ItemStatusCases {
+// A decoding error names an enumeration after its cases, and callers know this one as `Status`.
+namespace item {
+
+struct StatusCases {
   enum Case { inProgress, completed, incomplete };
   static constexpr Spelling<Case> spellings[] = {
       {inProgress, "in_progress"},
@@ -14,8 +17,11 @@ struct ItemStatusCases {
       {incomplete, "incomplete"},
   };
 };
+
+}  // namespace item
+
 /// The `Status` of the items that have exactly these three states.
-using ItemStatus = StrictEnum<ItemStatusCases>;
+using ItemStatus = StrictEnum<item::StatusCases>;
 
 }  // namespace detail
 

@@ -120,6 +120,18 @@ TEST(Output, MessagesKeepTheirPartsAndAnnotations) {
   });
 }
 
+TEST(Output, ACitedWebAddressIsEscapedRatherThanRefused) {
+  using Citation = Output::Message::Content::Text::Annotation::URLCitation;
+  const auto citation = decoded<Citation>(
+      R"({"url": "https://a.example/b|c?d[]=%20#e", "title": "t", "start_index": 1, "end_index": 2})");
+  EXPECT_EQ(citation.url.absoluteString(), "https://a.example/b%7Cc?d%5B%5D=%20#e");
+  expectRefused<Citation>({
+      {R"({"url": "not a URL"})", "dataCorrupted at url"},
+      {R"({"url": "https://a b.example/"})", "dataCorrupted at url"},
+      {"{}", "keyNotFound at url"},
+  });
+}
+
 TEST(Output, ComputerActionsAreToldApart) {
   using Action = Call::Computer::Action;
   expectWireCases<Action>({
@@ -207,7 +219,8 @@ TEST(Output, AMalformedItemOfAKnownKindFailsAtItsFirstBadMember) {
       {R"({"type": "message", "id": "m", "role": "user", "status": "completed", "content": [
            {"type": "output_text", "text": "", "annotations": [], "logprobs": [{"bytes": [256]}]}]})",
        "dataCorrupted at content[0].logprobs[0].bytes[0]"},
-      {R"({"type": "reasoning", "id": "r", "summary": [], "status": "failed"})", "dataCorrupted at status"},
+      {R"({"type": "reasoning", "id": "r", "summary": [], "status": "failed"})",
+       "dataCorrupted at status: Cannot initialize Status from invalid String value failed"},
       {R"({"type": "mcp_list_tools", "id": "l", "server_label": "s", "tools": [{"name": "n", "input_schema": []}]})",
        "dataCorrupted at tools[0].input_schema: Expected .object, got "},
       {R"({"type": "apply_patch_call"})", "keyNotFound at operation"},

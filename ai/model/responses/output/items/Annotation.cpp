@@ -4,6 +4,17 @@ namespace quorvo::QuorvoAIAPI::Responses {
 
 using detail::Annotation;
 
+namespace {
+
+/// Addresses on the web hold characters that a URL may not, such as "|" or "[". They are escaped, since
+/// refusing one would lose the whole response.
+void readCitedURL(const json::Decoder& in, Annotation::URLCitation& citation) {
+  std::optional<URL> url = URL::parseEscaping(in.string());
+  citation.url = url && !url->host().empty() ? std::move(*url) : in.as<URL>();
+}
+
+}  // namespace
+
 Annotation Annotation::decode(const json::Decoder& in) {
   return oneOf<FileCitation, URLCitation, ContainerFileCitation, FilePath>(in);
 }
@@ -17,7 +28,8 @@ constinit const json::Fields<Annotation::FileCitation> Annotation::FileCitation:
 
 constinit const json::Fields<Annotation::URLCitation> Annotation::URLCitation::codingKeys = {
     typeTag<URLCitation>(),
-    field<&URLCitation::url>("url"),
+    {.key = "url", .isRequired = true, .read = readCitedURL},
+    encodeOnly<&URLCitation::url>("url"),
     field<&URLCitation::title>("title"),
     field<&URLCitation::startIndex>("start_index"),
     field<&URLCitation::endIndex>("end_index"),

@@ -20,6 +20,7 @@ struct Output::ToolOutput::OutputContent : Choice<std::string, std::vector<Input
   void encode(json::Encoder& out) const;
 };
 
+/// Answers the `ToolCall::Function` of the same `callID`.
 struct Output::ToolOutput::Function {
   static constexpr ToolOutputType type = ToolOutputType::function;
   std::string callID;
@@ -30,6 +31,7 @@ struct Output::ToolOutput::Function {
   static const json::Fields<Function> codingKeys;
 };
 
+/// Answers the `ToolCall::Custom` of the same `callID`.
 struct Output::ToolOutput::Custom {
   static constexpr ToolOutputType type = ToolOutputType::custom;
   std::string callID;
