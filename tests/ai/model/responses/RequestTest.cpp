@@ -16,6 +16,7 @@ using File = Input::Message::File;
 static_assert(ModelInputProtocol<Input::Message> && !ModelInputProtocol<Output::Message>);
 static_assert(QuorvoAIResponsesToolChoiceObjectProtocol<ToolChoice::Shell> &&
               !QuorvoAIResponsesToolChoiceObjectProtocol<ToolChoice::BuiltIn>);
+static_assert(!std::constructible_from<ToolChoice::Allowed::Tool, ToolChoice::Allowed>);
 
 TEST(CreateRequest, IsWrittenWithLiterals) {
   EXPECT_TRUE(encodesAs(CreateRequestParameters{.model = "small"}, R"({"model": "small", "input": []})"));

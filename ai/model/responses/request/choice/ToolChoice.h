@@ -17,6 +17,7 @@ struct ToolChoiceOptionsCases {
 };
 using ToolChoiceOptions = ClosedEnum<ToolChoiceOptionsCases>;
 
+/// Every tool choice that travels as an object.
 struct ToolChoiceObject : TaggedUnion<ToolChoiceType> {
   using TaggedUnion::TaggedUnion;
   static ToolChoiceObject decode(const json::Decoder& in);
@@ -52,6 +53,11 @@ struct ToolChoice : Choice<detail::ToolChoiceOptions, detail::ToolChoiceObject>,
     /// `BuiltIn`, `Function`, `MCP`, `Custom`, `ApplyPatch`, `Shell` or `Unsupported`.
     struct Tool : TaggedUnion<ToolChoiceType>, detail::SingleChoiceFactories<Tool> {
       using TaggedUnion::TaggedUnion;
+      Tool() = default;
+      /// Lists of allowed tools do not nest.
+      template <std::same_as<Allowed> T>
+      Tool(T) = delete;
+
       static Tool function(std::string name) { return Function{std::move(name)}; }
 
       bool operator==(const Tool& other) const { return holdsSameAs(other); }
