@@ -95,7 +95,7 @@ struct Coder<double> {
 
 template <>
 struct Coder<std::string> {
-  static void read(const Decoder& in, std::string& value) { value = in.string(); }
+  static void read(const Decoder& in, std::string& value) { value = std::string(in.string()); }
   static void write(Encoder& out, std::string_view value) { out.string(value); }
 };
 

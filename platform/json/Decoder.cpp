@@ -18,6 +18,14 @@ using Position = std::array<std::uintptr_t, 2>;
 dom::element elementAt(Position position) { return std::bit_cast<dom::element>(position); }
 Position positionOf(auto handle) { return std::bit_cast<Position>(handle); }
 
+/// Whether the step reached the end.
+template <class Iterator>
+bool advance(Position& position, Position end) {
+  const Iterator next = ++std::bit_cast<Iterator>(position);
+  position = positionOf(next);
+  return next == std::bit_cast<Iterator>(end);
+}
+
 std::string_view nameOf(Decoder::Kind kind) {
   constexpr std::string_view names[] = {"null",     "a Boolean", "a number", "a number",
                                         "a string", "an array",  "an object"};
@@ -78,11 +86,21 @@ struct Document::Parser {
   static constexpr std::size_t largestKept = 256 * 1024;
 
   simdjson::error_code parse(std::string_view text, std::size_t depth, dom::element& root) {
-    padded.reserve(text.size() + simdjson::SIMDJSON_PADDING);
-    padded.assign(text).append(simdjson::SIMDJSON_PADDING, ' ');
     if (parser.max_depth() != depth)
       if (auto error = parser.allocate(text.size(), depth)) return error;
-    return parser.parse(padded.data(), text.size(), false).get(root);
+    return parser.parse(withPadding(text), text.size(), false).get(root);
+  }
+
+  /// The parser may read a little past the text, and ignores what it finds there. A large text stays where
+  /// it is if its last page has that room, since a copy to fresh pages costs more than parsing it.
+  const char* withPadding(std::string_view text) {
+    constexpr std::size_t smallestPage = 4096;
+    const auto last = std::bit_cast<std::uintptr_t>(text.data()) + text.size() - 1;
+    if (text.size() > largestKept && last % smallestPage + simdjson::SIMDJSON_PADDING < smallestPage)
+      return text.data();
+    if (std::size_t room = text.size() + simdjson::SIMDJSON_PADDING; padded.size() < room) padded.resize(room);
+    padded[text.copy(padded.data(), text.size())] = ' ';
+    return padded.data();
   }
 
   /// Each thread keeps one parser between documents.
@@ -124,7 +142,7 @@ Document::Document(std::string_view text, Options options)
 }
 
 Document::~Document() {
-  if (parser_->padded.size() <= Parser::largestKept && !pthread_getspecific(Parser::spare()))
+  if (parser_->parser.capacity() <= Parser::largestKept && !pthread_getspecific(Parser::spare()))
     pthread_setspecific(Parser::spare(), parser_.release());
 }
 
@@ -140,6 +158,8 @@ Decoder::Kind Decoder::kind() const {
     default: return Kind::null;
   }
 }
+
+bool Decoder::isNull() const { return elementAt(position_).is_null(); }
 
 const Options& Decoder::options() const { return document_->options_; }
 
@@ -189,7 +209,7 @@ Decoder Decoder::Range<Decoder>::operator*() const {
 
 template <>
 void Decoder::Range<Decoder>::operator++() {
-  next_ = positionOf(++std::bit_cast<dom::array::iterator>(next_));
+  isAtEnd_ = advance<dom::array::iterator>(next_, end_);
 }
 
 template <>
@@ -200,7 +220,7 @@ Decoder::Member Decoder::Range<Decoder::Member>::operator*() const {
 
 template <>
 void Decoder::Range<Decoder::Member>::operator++() {
-  next_ = positionOf(++std::bit_cast<dom::object::iterator>(next_));
+  isAtEnd_ = advance<dom::object::iterator>(next_, end_);
 }
 
 std::optional<Decoder> Decoder::find(Key key) const {

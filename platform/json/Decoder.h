@@ -29,7 +29,7 @@ class Decoder {
   class Range;
 
   Kind kind() const;
-  bool isNull() const { return kind() == Kind::null; }
+  bool isNull() const;
   const Options& options() const;
 
   bool boolean() const;
@@ -43,12 +43,12 @@ class Decoder {
 
   template <class T>
   T as() const {
-    if constexpr (requires { T{}; }) {
+    if constexpr (requires { T::decode(*this); }) {
+      return T::decode(*this);
+    } else {
       T value{};
       Coder<T>::read(*this, value);
       return value;
-    } else {
-      return T::decode(*this);
     }
   }
 
@@ -101,19 +101,20 @@ class Decoder::Range {
   Range begin() const { return *this; }
   std::default_sentinel_t end() const { return {}; }
 
-  bool operator==(std::default_sentinel_t) const { return next_ == end_; }
+  bool operator==(std::default_sentinel_t) const { return isAtEnd_; }
   Item operator*() const;
   void operator++();
 
  private:
   friend class Decoder;
   Range(const Document* document, Position next, Position end, std::size_t size)
-      : document_(document), next_(next), end_(end), size_(size) {}
+      : document_(document), next_(next), end_(end), size_(size), isAtEnd_(size == 0) {}
 
   const Document* document_;
   Position next_;
   Position end_;
   std::size_t size_;
+  bool isAtEnd_;  ///< Kept, since comparing the positions just after a step stalls the processor.
 };
 
 template <>

@@ -106,14 +106,18 @@ void readFields(const Decoder& in, Record& record, Fields<Record> table) {
   // Left uninitialised, since clearing it would cost a small record more than reading it.
   union Slot {
     Slot() {}
-    Decoder value;
-  } slots[mostFields];
+    Decoder::Member member;
+  } slots[mostFields + 1];
+  Slot* freeSlot = slots;
+  const Decoder* values[mostFields];
   std::uint64_t found = 0;
   bool mayNeedConversion = false;
 
   // Members mostly come in the table's order, so each search starts after the last match.
   std::size_t index = 0;
-  for (const auto& [name, value] : in.members()) {
+  for (auto members = in.members(); members != members.end(); ++members) {
+    // Made where it stays: a copy of what was only just written stalls the processor.
+    const auto& [name, value] = *new (&freeSlot->member) Decoder::Member(*members);
     std::size_t tried = 0;
     for (; tried < count; ++tried, ++index) {
       if (index == count) index = 0;
@@ -123,18 +127,18 @@ void readFields(const Decoder& in, Record& record, Fields<Record> table) {
       mayNeedConversion |= Decoder::isIrregular(name);
     } else if (std::uint64_t bit = 1ULL << index++; !(found & bit)) {
       found |= bit;
-      std::construct_at(&slots[index - 1].value, value);
+      values[index - 1] = &value;
+      ++freeSlot;
     }
   }
 
   for (index = 0; index < count; ++index) {
     const Field<Record>& field = fields[index];
     if (!field.read) continue;
-    std::optional<Decoder> member;
-    if (found >> index & 1)
-      member = slots[index].value;
-    else if (mayNeedConversion || field.key.hasCapitals)
-      member = in.find(field.key);
+    const Decoder* member = found >> index & 1 ? values[index] : nullptr;
+    std::optional<Decoder> converted;
+    if (!member && (mayNeedConversion || field.key.hasCapitals)) converted = in.find(field.key);
+    if (converted) member = &*converted;
 
     if (member && (field.isRequired || !member->isNull()))
       field.read(*member, record);

@@ -25,7 +25,12 @@ StreamingEvent::EventType StreamingEvent::type() const {
 }
 
 StreamingEvent StreamingEvent::decode(const json::Decoder& in) {
-  switch (in.decode<EventType>("type")) {
+  // Nearly every event is a text delta, so that one skips the unions in between.
+  using Delta = Response::OutputText::Delta;
+  const std::string_view type = in.at("type").string();
+  if (type == Delta::type.rawValue()) return in.as<Delta>();
+
+  switch (EventType(type)) {
     case EventType::response: return Response::decode(in);
     case EventType::imageGeneration: return ImageGeneration::decode(in);
     case EventType::unsupported: break;

@@ -30,9 +30,10 @@ ContainerSkill::Inline::Source ContainerSkill::Inline::Source::fromData(const Da
 
 constinit const json::Fields<ContainerSkill::Inline> ContainerSkill::Inline::codingKeys = {
     typeTag<Inline>(),
-    field<&Inline::description>("description"),
+    encodeOnly<&Inline::description>("description"),
     field<&Inline::name>("name"),
     field<&Inline::source>("source"),
+    decodeOnly<&Inline::description>("description"),
 };
 
 ContainerSkill::Inline ContainerSkill::Inline::decode(const json::Decoder& in) {
