@@ -98,7 +98,8 @@ struct Document::Parser {
     const auto last = std::bit_cast<std::uintptr_t>(text.data()) + text.size() - 1;
     if (text.size() > largestKept && last % smallestPage + simdjson::SIMDJSON_PADDING < smallestPage)
       return text.data();
-    if (std::size_t room = text.size() + simdjson::SIMDJSON_PADDING; padded.size() < room) padded.resize(room);
+    if (std::size_t room = text.size() + simdjson::SIMDJSON_PADDING; padded.size() < room)
+      padded.resize(room);
     padded[text.copy(padded.data(), text.size())] = ' ';
     return padded.data();
   }

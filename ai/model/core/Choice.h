@@ -35,7 +35,8 @@ class Choice {
   /// From an alternative, or from a payload of a nested choice.
   template <class T>
     requires canHold<std::remove_cvref_t<T>>
-  Choice(T&& payload) : payload_(std::in_place_index<indexFor<std::remove_cvref_t<T>>>, std::forward<T>(payload)) {}
+  Choice(T&& payload)
+      : payload_(std::in_place_index<indexFor<std::remove_cvref_t<T>>>, std::forward<T>(payload)) {}
 
   /// The payload if it has that type, else null. Looks into nested choices too.
   template <class T>

@@ -1,3 +1,5 @@
+#include <sys/mman.h>
+
 #include <bit>
 #include <cmath>
 #include <random>
@@ -103,6 +105,21 @@ TEST(JSON, KeepsEveryNumberExactly) {
       decode<Value>(
           R"([-9223372036854775808, 9223372036854775808, -1000000000000000000000, "1000000000000000000000"])"),
       Value(Value::Array{INT64_MIN, 0x1p63, -1e21, "1000000000000000000000"}));
+}
+
+TEST(JSON, ALargeDocumentMayEndAnywhereBeforeAnUnreadablePage) {
+  constexpr std::size_t readable = 1 << 19;
+  auto* memory =
+      static_cast<char*>(mmap(nullptr, 2 * readable, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+  ASSERT_EQ(mprotect(memory, readable, PROT_READ | PROT_WRITE), 0);
+  const std::string text = std::string(300'000, ' ') + R"([12,"end"])";
+  for (std::size_t gap = 0; gap < 130; ++gap) {
+    std::fill_n(memory, readable, '"');
+    char* start = memory + readable - gap - text.size();
+    text.copy(start, text.size());
+    EXPECT_EQ(encode(decode<Value>({start, text.size()})), R"([12,"end"])") << gap;
+  }
+  munmap(memory, 2 * readable);
 }
 
 TEST(JSON, NestsExactlyToTheLimit) {
