@@ -56,8 +56,10 @@ Task<> VendorTokenProvider::invalidateToken() {
   if (auto overtaken = std::exchange(refreshTask_, std::nullopt)) overtaken->cancel();
 
   ++clearsUnderWay_;
-  co_await outcomeOf(writeInTurn(tokenStorage_->clearToken()));
+  auto cleared = co_await outcomeOf(writeInTurn(tokenStorage_->clearToken()));
   --clearsUnderWay_;
+  lastClearFailed_ = !cleared;
+  platform::valueOrThrow(std::move(cleared));
 }
 
 void VendorTokenProvider::set(const AuthConfiguration& configuration) {
@@ -122,9 +124,10 @@ Task<std::optional<VendorAccessToken>> VendorTokenProvider::currentOrStoredToken
   co_return currentToken_;
 }
 
-/// Callers that overlap share one load. One that overlaps an invalidation may be the previous customer's.
+/// Callers that overlap share one load. A token read during an invalidation, or after one that failed, may be
+/// the previous customer's.
 Task<std::optional<VendorAccessToken>> VendorTokenProvider::storedToken() {
-  if (clearsUnderWay_ > 0) co_return std::nullopt;
+  if (clearsUnderWay_ > 0 || lastClearFailed_) co_return std::nullopt;
   if (!loadTask_) loadTask_ = spawn(tokenStorage_->loadToken());
   const auto load = *loadTask_;
   const Generation generation = tokenGeneration_;

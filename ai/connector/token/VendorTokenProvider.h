@@ -87,6 +87,7 @@ class VendorTokenProvider final : public VendorTokenProviderProtocol {
   std::optional<platform::Job<std::optional<VendorAccessToken>>> loadTask_;
   std::optional<platform::Job<>> lastWrite_;
   int clearsUnderWay_ = 0;
+  bool lastClearFailed_ = false;
 };
 
 }  // namespace quorvo

@@ -27,6 +27,7 @@ class VendorTokenRefresherProtocol {
 class VendorTokenProviderProtocol : public VendorTokenFetcherProtocol, public VendorTokenRefresherProtocol {
  public:
   /// Forgets the token, in memory and in the store, and abandons the request for a new one.
+  /// Throws if the store could not be cleared; this provider does not hand that token out even so.
   virtual Task<> invalidateToken() = 0;
 
   /// Holds for every call made after it returns.

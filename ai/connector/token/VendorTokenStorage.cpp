@@ -35,8 +35,8 @@ Task<std::optional<VendorAccessToken>> VendorTokenStorage::loadToken() {
 
 Task<> VendorTokenStorage::clearToken() {
   co_await resumeOn(queue_);
-  secureStorage_->removeData(storageKey);
   token_.reset();
+  secureStorage_->removeData(storageKey);
 }
 
 }  // namespace quorvo

@@ -18,6 +18,7 @@ class VendorTokenStorageProtocol {
   virtual Task<> saveToken(VendorAccessToken token) = 0;
   /// Nothing when the store is empty or its item is unreadable.
   virtual Task<std::optional<VendorAccessToken>> loadToken() = 0;
+  /// Throws if the token may still be in the store.
   virtual Task<> clearToken() = 0;
 };
 

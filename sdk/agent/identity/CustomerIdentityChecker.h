@@ -23,17 +23,21 @@ class CustomerIdentityChecker final : public CustomerIdentityCheckerProtocol<typ
 
   Task<> check(Storage::Identity identity) override {
     co_await resumeOn(queue_);
-    if (identityStorage_->loadIdentity() != identity) co_await discardToken();
+    // If the token stays behind, nobody is remembered: the next run tries again, whoever is signed in then.
+    if (identityStorage_->loadIdentity() != identity && !co_await discardToken()) identity = {};
     identityStorage_->saveIdentity(identity);
   }
 
  private:
-  Task<> discardToken() {
+  /// False if it failed.
+  Task<bool> discardToken() {
     logger_->info("Customer identity changed, invalidating vendor token.");
     try {
       co_await vendorTokenProvider_->invalidateToken();
+      co_return true;
     } catch (...) {
       logger_->warning("Failed to invalidate vendor token: " + AnyError::current()->localizedDescription());
+      co_return false;
     }
   }
 

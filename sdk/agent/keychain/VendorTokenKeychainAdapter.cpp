@@ -21,9 +21,11 @@ void VendorTokenKeychainAdapter::setData(const Data& data, const std::string& ke
 }
 
 void VendorTokenKeychainAdapter::removeData(const std::string& key) {
-  if (auto removed = Keychain::delete_(itemFor(key)); !removed)
-    logger_->warning("[VendorTokenKeychainAdapter] removeData failed: " +
-                     removed.error().localizedDescription());
+  auto removed = Keychain::delete_(itemFor(key));
+  if (removed) return;
+  logger_->warning("[VendorTokenKeychainAdapter] removeData failed: " +
+                   removed.error().localizedDescription());
+  throw Keychain::Error(removed.error());
 }
 
 }  // namespace quorvo

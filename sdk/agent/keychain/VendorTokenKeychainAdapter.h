@@ -8,7 +8,7 @@
 namespace quorvo {
 
 /// Keeps the vendor token in the host application's keychain items, one for each key.
-/// A failed write or removal is logged as a warning.
+/// A failed write or removal is logged as a warning; the removal also throws its `Keychain::Error`.
 class VendorTokenKeychainAdapter final : public VendorTokenSecureStorageProtocol {
  public:
   explicit VendorTokenKeychainAdapter(std::shared_ptr<QuorvoAILoggerProtocol> logger)

@@ -38,6 +38,7 @@ struct HesitantStorage final : VendorTokenStorageProtocol {
   Task<std::optional<VendorAccessToken>> loadToken() override { return storage.loadToken(); }
   Task<> clearToken() override {
     clears.pass();
+    if (failsToClear) throw platform::Error("store", 1);
     co_await storage.clearToken();
   }
 
@@ -45,6 +46,7 @@ struct HesitantStorage final : VendorTokenStorageProtocol {
   Gate saves;
   Gate clears;
   std::atomic<bool> failsToSave = false;
+  std::atomic<bool> failsToClear = false;
 };
 
 class VendorTokenTest : public Test {
@@ -274,6 +276,15 @@ TEST_F(VendorTokenTest, AnOvertakenFlowThatSucceedsReachesNeitherMemoryNorStoreN
     EXPECT_EQ(runMainLoop(newer.value()), "2");
     EXPECT_EQ(endpoint->requests.arrivals(), 2);
   }
+}
+
+TEST_F(VendorTokenTest, ATokenThatCouldNotBeClearedIsNotHandedOutAgain) {
+  store->setData(Data(storedRecord), key);
+  EXPECT_EQ(token(), "old");
+  storage->failsToClear = true;
+
+  EXPECT_EQ(failureOf<platform::Error>(provider.invalidateToken()).errorDomain(), "store");
+  EXPECT_EQ(token(), "access-1");
 }
 
 TEST_F(VendorTokenTest, ACallerAsksAgainOnlyOnce) {

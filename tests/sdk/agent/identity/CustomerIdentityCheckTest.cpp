@@ -6,6 +6,7 @@
 #include "sdk/agent/keychain/VendorTokenKeychainAdapter.h"
 #include "tests/support/common/ScopedVariable.h"
 #include "tests/support/common/Waiting.h"
+#include "tests/support/connector/RecordingAILogger.h"
 #include "tests/support/keyring/Keyring.h"
 
 namespace quorvo {
@@ -19,19 +20,9 @@ using Storage = CustomerIdentityKeychainStorage<QuorvoCustomerIdentity>;
 constexpr char tokenKey[] = "vendor_access_token";
 constexpr char changed[] = "Info: Customer identity changed, invalidating vendor token.";
 
-struct Lines : QuorvoAILoggerProtocol {
-  void debug(std::string_view message) override { add("Debug: ", message); }
-  void info(std::string_view message) override { add("Info: ", message); }
-  void warning(std::string_view message) override { add("Warning: ", message); }
-  void error(std::string_view message) override { add("Error: ", message); }
-  void add(std::string level, std::string_view message) { all.push_back(level.append(message)); }
-
-  std::vector<std::string> all;
-};
-
 /// A provider whose token is in the keyring alone.
 struct StoredToken : VendorTokenProviderProtocol {
-  explicit StoredToken(std::shared_ptr<Lines> lines) : store(std::move(lines)) {}
+  explicit StoredToken(std::shared_ptr<QuorvoAILoggerProtocol> logger) : store(std::move(logger)) {}
 
   Task<> invalidateToken() override {
     if (isStuck) throw platform::Error("test", 1, {{platform::NSLocalizedDescriptionKey, "Stuck."}});
@@ -50,10 +41,11 @@ class CustomerIdentityCheck : public testing::Test {
  protected:
   /// The lines logged by a check that begins with a token in the store.
   std::vector<std::string> check(std::string publicId, std::string cid) {
-    lines->all.clear();
+    auto earlier = std::ssize(logger->lines());
     token->store.setData(Data("token"), tokenKey);
     test::runMainLoop(checker.check({std::move(publicId), std::move(cid)}));
-    return lines->all;
+    std::vector<std::string> lines = logger->lines();
+    return {lines.begin() + earlier, lines.end()};
   }
 
   std::optional<std::string> storedIdentity(const std::string& prefix = "") {
@@ -62,9 +54,9 @@ class CustomerIdentityCheck : public testing::Test {
 
   test::PrivateBus bus;
   test::Keyring keyring{bus};
-  std::shared_ptr<Lines> lines = std::make_shared<Lines>();
-  std::shared_ptr<StoredToken> token = std::make_shared<StoredToken>(lines);
-  CustomerIdentityChecker<Storage> checker{std::make_shared<Storage>(lines), token, lines};
+  std::shared_ptr<test::RecordingAILogger> logger = std::make_shared<test::RecordingAILogger>();
+  std::shared_ptr<StoredToken> token = std::make_shared<StoredToken>(logger);
+  CustomerIdentityChecker<Storage> checker{std::make_shared<Storage>(logger), token, logger};
 };
 
 TEST_F(CustomerIdentityCheck, KeepsTheTokenOnlyForTheSameCustomer) {
@@ -81,14 +73,25 @@ TEST_F(CustomerIdentityCheck, KeepsTheTokenOnlyForTheSameCustomer) {
   EXPECT_EQ(storedIdentity(), R"({"public_id":"p1","cid":"c2"})");
 }
 
-TEST_F(CustomerIdentityCheck, SavesTheIdentityPastADamagedItemAndAFailedInvalidation) {
+TEST_F(CustomerIdentityCheck, TakesADamagedItemForAFirstRun) {
   keyring.store("quorvo-customer-identity", "customer_identity", R"({"public_id":7})");
-  token->isStuck = true;
-
-  EXPECT_THAT(check("p1", "c1"),
-              ElementsAre(StartsWith("Warning: [CustomerIdentityStorage] Failed to decode identity: "),
-                          changed, "Warning: Failed to invalidate vendor token: Stuck."));
+  EXPECT_THAT(
+      check("p1", "c1"),
+      ElementsAre(StartsWith("Warning: [CustomerIdentityStorage] Failed to decode identity: "), changed));
   EXPECT_EQ(storedIdentity(), R"({"public_id":"p1","cid":"c1"})");
+}
+
+TEST_F(CustomerIdentityCheck, TriesAFailedInvalidationAgainWhoeverComesNext) {
+  for (const char* next : {"new", "previous"}) {
+    check("previous", "c");
+    token->isStuck = true;
+    EXPECT_THAT(check("new", "c"),
+                ElementsAre(changed, "Warning: Failed to invalidate vendor token: Stuck."));
+
+    token->isStuck = false;
+    EXPECT_THAT(check(next, "c"), ElementsAre(changed)) << next;
+    EXPECT_EQ(token->store.data(tokenKey), std::nullopt) << next;
+  }
 }
 
 TEST_F(CustomerIdentityCheck, OnlyWarnsWithoutAKeyring) {
@@ -97,6 +100,7 @@ TEST_F(CustomerIdentityCheck, OnlyWarnsWithoutAKeyring) {
       check("p1", "c1"),
       ElementsAre("Warning: [VendorTokenKeychainAdapter] setData failed: No keychain is available.", changed,
                   "Warning: [VendorTokenKeychainAdapter] removeData failed: No keychain is available.",
+                  "Warning: Failed to invalidate vendor token: No keychain is available.",
                   "Warning: [CustomerIdentityStorage] saveIdentity failed: No keychain is available."));
 }
 
