@@ -26,7 +26,7 @@ export class QuorvoManager {
 
   showReleaseNotesWindow(): void;
 
-  /** Asks the agent for an OAuth authorization code. The callback runs once, and keeps the event loop alive. */
+  /** Asks the agent for an OAuth code. The callback runs once; until then it keeps the event loop alive. */
   requestAuthorizationCode(clientID: string, callback: AuthorizationCallback): void;
 
   /** Sends the event and waits for nothing. Without an argument it is a sign-in. */

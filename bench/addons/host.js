@@ -11,7 +11,7 @@ const secondsSince = (start) => Number(process.hrtime.bigint() - start) / 1e9;
 
 const authorize = (manager) =>
   new Promise((resolve, reject) =>
-    manager.requestAuthorizationCode('bench', (code, errorText) => (code ? resolve() : reject(new Error(errorText)))),
+    manager.requestAuthorizationCode('bench', (code, text) => (code ? resolve() : reject(new Error(text)))),
   );
 
 const measurements = {
@@ -39,7 +39,7 @@ const measurements = {
     return median(samples);
   },
 
-  /** Reports the three events in turn, and gives the bytes that the process has grown by when its input ends. */
+  /** Reports the three events in turn, and gives the process's growth in bytes when its input ends. */
   async usageEvents(count) {
     const { shared } = require('quorvo').QuorvoManager;
     const resident = async () => {

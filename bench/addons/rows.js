@@ -31,7 +31,8 @@ module.exports = async ({ folder, after }) => {
   after(() => bus.stop());
   const agent = await DevelopmentAgent.start(bus.address);
   after(() => agent.stop());
-  fs.writeFileSync(path.join(folder, 'Info.json'), JSON.stringify({ CFBundleIdentifier: 'com.tarvenix.bench' }));
+  const info = { CFBundleIdentifier: 'com.tarvenix.bench' };
+  fs.writeFileSync(path.join(folder, 'Info.json'), JSON.stringify(info));
   Object.assign(process.env, bus.env, { QUORVO_APP_BUNDLE: folder });
 
   const load = inHost('load', 'node_quorvo_binding');

@@ -85,7 +85,7 @@ test('a reply of the wrong shape fails its own call and no other', async (t) => 
   await host.finished();
 });
 
-test('an identifier that the bus cannot carry, or a callback that throws, harms no later request', async (t) => {
+test('an identifier that the bus cannot carry, or a throwing callback, harms no later call', async (t) => {
   const { env } = await startDesktop(t);
   const said = await runHost(t, async ({ authorize, loadManager, say }) => {
     await authorize('\uffff');
@@ -108,7 +108,8 @@ test('a locked, frozen or missing keyring holds nothing up, and a restarted one 
   for (const change of ['lock', 'freeze', 'kill', 'restart']) {
     await keyring[change]();
     if (change === 'restart') assert.equal(keyring.lookup(...legacyItem), 'token');
-    assert.deepEqual(await runHost(t, ({ authorize, say }) => authorize().then(say), { env }), [granted], change);
+    const said = await runHost(t, ({ authorize, say }) => authorize().then(say), { env });
+    assert.deepEqual(said, [granted], change);
   }
   assert.equal(keyring.lookup(...legacyItem), null);
 });

@@ -20,7 +20,10 @@ test('a usage event arrives however the process ends', async (t) => {
     [0, ({ loadManager }) => loadManager().shared.reportUsageEvent(1)],
     [7, ({ loadManager }) => process.exit(loadManager().shared.reportUsageEvent(1) ?? 7)],
     [1, ({ assert, loadManager }) => assert.fail(loadManager().shared.reportUsageEvent(1))],
-    [0, ({ loadManager }) => process.on('exit', loadManager().shared.reportUsageEvent.bind(loadManager().shared, 1))],
+    [0, ({ loadManager }) => {
+      const { shared } = loadManager();
+      process.on('exit', () => shared.reportUsageEvent(1));
+    }],
     [0, ({ startWorker }) => startWorker(({ loadManager }) => loadManager().shared.reportUsageEvent(1))],
   ];
   for (const [index, [status, body]] of endings.entries()) {
@@ -82,5 +85,6 @@ test('workers are terminated, and the process exits, at any moment', async (t) =
     await startBusyWorker();
     process.exit();
   };
-  for (let seed = 0; seed < 6; seed++) await runHost(t, host, { env, argument: { seed, mainLoads: seed % 2 } });
+  for (let seed = 0; seed < 6; seed++)
+    await runHost(t, host, { env, argument: { seed, mainLoads: seed % 2 } });
 });

@@ -1,15 +1,14 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
-const path = require('node:path');
 const { test } = require('node:test');
 
 const { startDesktop } = require('../support/node/desktop');
-const { Host, buildFolder, runHost } = require('../support/node/host');
+const { Host, inspector, runHost } = require('../support/node/host');
 const { requestService } = require('../support/node/services-client');
 
-const eventsOf = async (agent, count) => (await agent.waitFor('reportUsageEvent', count)).map(({ event }) => event);
+const eventsOf = async (agent, count) =>
+  (await agent.waitFor('reportUsageEvent', count)).map(({ event }) => event);
 
 test('the class has one instance, fixed properties, and no other way to be constructed', async (t) => {
   await runHost(t, ({ assert, load, loadManager }) => {
@@ -55,7 +54,8 @@ test('numbers are converted as JavaScript does, and a failed conversion throws',
     assert.equal(shared.reportUsageEvent(), undefined);
     for (const given of ['text', NaN, 3, -1, 2 ** 32, 2.9, '1']) shared.reportUsageEvent(given);
   }, { env });
-  assert.deepEqual(await eventsOf(agent, 5), ['sign-in', 'sign-in', 'sign-in', 'user-interaction', 'sign-out']);
+  const events = await eventsOf(agent, 5);
+  assert.deepEqual(events, ['sign-in', 'sign-in', 'sign-in', 'user-interaction', 'sign-out']);
 });
 
 test('an authorization right after loading gets its code, for the identifier as a string', async (t) => {
@@ -70,16 +70,17 @@ test('an authorization right after loading gets its code, for the identifier as 
     for (const clientID of ['é', undefined, null, 'cut\0here', '\ud800'])
       shared.requestAuthorizationCode(clientID, (...answer) => say(answer));
   }, { env });
-  assert.deepEqual(said, ['é', 'undefined', 'null', 'cut', '\ufffd'].map((clientID) => [`for ${clientID}`, null]));
+  const asked = ['é', 'undefined', 'null', 'cut', '\ufffd'];
+  assert.deepEqual(said, asked.map((clientID) => [`for ${clientID}`, null]));
   assert.equal(agent.count('provideAuthCodeWithClientID'), 5);
 });
 
 test("a refusal's text tells the whole chain of errors", async (t) => {
   const underlying = { domain: 'server', code: 2, description: 'Expired.', recoverySuggestion: 'Renew.' };
-  const error = { domain: 'agent', code: 1, description: 'No code.', failureReason: 'Signed out.', underlying };
+  const error = { domain: 'agent', code: 1, description: 'No code.', failureReason: 'Away.', underlying };
   const { env } = await startDesktop(t, { provideAuthCodeWithClientID: { reply: { error } } });
   assert.deepEqual(await runHost(t, ({ authorize, say }) => authorize().then(say), { env }), [
-    [null, 'XPC service returned an error. No code. Signed out. Expired. Renew.'],
+    [null, 'XPC service returned an error. No code. Away. Expired. Renew.'],
   ]);
 });
 
@@ -169,10 +170,7 @@ test('native code that links against the add-on shares its manager', async (t) =
 });
 
 test('the add-on exports its entry points and the native interface, and binds to its own symbols', () => {
-  const inspect = (tool, ...options) =>
-    execFileSync(tool, [...options, path.join(buildFolder, 'node_quorvo_binding.node')], { maxBuffer: 2 ** 28 })
-      .toString()
-      .trim();
+  const inspect = inspector('node_quorvo_binding');
   const symbols = inspect('nm', '--dynamic', '--defined-only', '--just-symbols').split('\n');
   assert.deepEqual(symbols.filter((symbol) => !/^_Z(T[ISTV]|T[hv][n\d_]+)?N[KRO]*6quorvo/.test(symbol)), [
     '__QCV',

@@ -11,12 +11,13 @@ const { buildFolder, root, runHost, temporaryFolder } = require('../support/node
 test('the packed package loads, as CommonJS and as ES modules', async (t) => {
   const folder = temporaryFolder(t);
   fs.cpSync(path.join(root, 'js'), path.join(folder, 'js'), { recursive: true });
-  for (const name of ['package.json', '.gitignore']) fs.copyFileSync(path.join(root, name), path.join(folder, name));
+  for (const name of ['package.json', '.gitignore'])
+    fs.copyFileSync(path.join(root, name), path.join(folder, name));
   const built = fs.readdirSync(buildFolder).filter((name) => /\.(node|bundle)$/.test(name));
   for (const name of built)
     fs.cpSync(path.join(buildFolder, name), path.join(folder, 'build/Release', name), { recursive: true });
 
-  const run = (...command) => execFileSync(command[0], command.slice(1), { cwd: folder, encoding: 'utf8' }).trim();
+  const run = (file, ...args) => execFileSync(file, args, { cwd: folder, encoding: 'utf8' }).trim();
   const archive = run('npm', 'pack', '--silent', '--offline', `--cache=${folder}/cache`);
   const installed = path.join(folder, 'app/node_modules/quorvo');
   fs.mkdirSync(installed, { recursive: true });
@@ -30,7 +31,8 @@ test('the packed package loads, as CommonJS and as ES modules', async (t) => {
   fs.writeFileSync(path.join(folder, 'app/package.json'), '{}');
   fs.writeFileSync(
     path.join(folder, 'app/main.mjs'),
-    `export { QuorvoManager } from 'quorvo'; export { registerProvider, isRegistered } from 'quorvo/services';`,
+    `export { QuorvoManager } from 'quorvo';
+     export { registerProvider, isRegistered } from 'quorvo/services';`,
   );
   await runHost(t, async ({ assert }, main) => {
     const requireFromApp = require('node:module').createRequire(main);
@@ -45,7 +47,8 @@ test('an add-on that cannot be loaded gives an error that names the remedy', asy
   const folder = temporaryFolder(t);
   const name = 'tarvenix_macos_services.node';
   const failure = async () => {
-    const host = ({ assert, say }) => assert.throws(() => require('quorvo/services'), (error) => !say(error.message));
+    const host = ({ assert, say }) =>
+      assert.throws(() => require('quorvo/services'), (error) => !say(error.message));
     return (await runHost(t, host, { env: { QUORVO_BUILD_DIR: folder } }))[0];
   };
   assert.match(await failure(), /services\.node does not exist.*scripts\/build/);

@@ -6,7 +6,7 @@ import { isRegistered, registerProvider } from 'quorvo/services';
 QuorvoManager.logLevel = 2;
 QuorvoManager.setLogHandle((message: string, level: LogLevel) => [message, level]);
 QuorvoManager.shared.reportUsageEvent(1);
-QuorvoManager.shared.requestAuthorizationCode('client', (code, errorText) => code?.length ?? errorText?.length);
+QuorvoManager.shared.requestAuthorizationCode('client', (code, text) => code?.length ?? text?.length);
 if (!isRegistered()) registerProvider((command, paths) => command === 'extractHere' && paths[0].length);
 
 // @ts-expect-error

@@ -7,7 +7,7 @@ const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 
 const { startBus } = require('../support/node/desktop');
-const { Host, buildFolder, root } = require('../support/node/host');
+const { Host, inspector, root } = require('../support/node/host');
 const { callProvider, requestService } = require('../support/node/services-client');
 
 async function saysRequests({ load, resumed, say }) {
@@ -57,7 +57,7 @@ test('paths arrive byte for byte and in order, from the file URLs or else from t
 test('a request that would name another path, or has another signature, is refused whole', async (t) => {
   const bus = await startBus(t);
   const host = await startProvider(t, bus);
-  for (const url of ['file:///a%00b', 'file:///%FF', 'file:///%C0%AF', 'file://elsewhere/a', 'file://a b/c']) {
+  for (const url of ['file:///a%00b', 'file:///%FF', 'file:///%C0%AF', 'file://far/a', 'file://a b/c']) {
     const request = requestService(bus, 'extract', { urls: ['file:///fine', url], names: ['/fine'] });
     await assert.rejects(request, /names no local UTF-8 path/, url);
   }
@@ -123,7 +123,7 @@ test('without a bus, or with a frozen one, registering throws and can be tried a
   assert.deepEqual(await host.finished(), []);
 });
 
-test('a worker registers while the main thread is blocked, and requests after its end are dropped', async (t) => {
+test('a worker registers while the main thread is blocked; requests after its end are dropped', async (t) => {
   const bus = await startBus(t);
   const host = await startProvider(t, bus, async ({ load, resumed, say, startWorker }) => {
     const worker = startWorker(({ load, parentPort, say }) => {
@@ -168,9 +168,8 @@ test("the file manager's action sends its selection as absolute paths", async (t
 });
 
 test('the add-on exports only its entry points and links no HTTP code', () => {
-  const inspect = (tool, ...options) =>
-    execFileSync(tool, [...options, path.join(buildFolder, 'tarvenix_macos_services.node')], { encoding: 'utf8' });
-  assert.deepEqual(inspect('nm', '--dynamic', '--defined-only', '--just-symbols').trim().split('\n'), [
+  const inspect = inspector('tarvenix_macos_services');
+  assert.deepEqual(inspect('nm', '--dynamic', '--defined-only', '--just-symbols').split('\n'), [
     'napi_register_module_v1',
     'node_api_module_get_api_version_v1',
   ]);

@@ -30,7 +30,8 @@ async function startDesktop(t, behaviours) {
     bus,
     agent,
     env: { ...bus.env, QUORVO_APP_BUNDLE: folder, XDG_DATA_HOME: folder },
-    logs: () => fs.readdirSync(logFolder).map((name) => fs.readFileSync(path.join(logFolder, name), 'utf8')).join(''),
+    logs: () =>
+      fs.readdirSync(logFolder).map((name) => fs.readFileSync(path.join(logFolder, name), 'utf8')).join(''),
   };
 }
 

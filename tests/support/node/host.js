@@ -4,7 +4,7 @@
 // as text, to a new `node`. Under a sanitizer build, that process has the sanitizer's runtime preloaded.
 
 const assert = require('node:assert/strict');
-const { spawn } = require('node:child_process');
+const { execFileSync, spawn } = require('node:child_process');
 const { once } = require('node:events');
 const fs = require('node:fs');
 const os = require('node:os');
@@ -88,4 +88,11 @@ class Host {
 /** Runs a host to its end, and gives all it said. */
 const runHost = (t, body, options) => new Host(t, body, options).finished();
 
-module.exports = { Host, buildFolder, isolatedEnvironment, root, runHost, temporaryFolder };
+/** Gives a function that runs a tool, such as `nm`, on an add-on of the build and gives its output. */
+function inspector(name) {
+  const file = path.join(buildFolder, `${name}.node`);
+  return (tool, ...options) =>
+    execFileSync(tool, [...options, file], { maxBuffer: 2 ** 28 }).toString().trim();
+}
+
+module.exports = { Host, buildFolder, inspector, isolatedEnvironment, root, runHost, temporaryFolder };

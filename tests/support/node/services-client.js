@@ -7,8 +7,8 @@ const name = 'com.tarvenix.Services';
 
 /** Calls a method of the services provider with `busctl`. Rejects if the call is refused. */
 function callProvider(bus, method, ...signatureAndArguments) {
-  const target = [name, '/com/tarvenix/Services', name, method];
-  return promisify(execFile)('busctl', [`--address=${bus.address}`, '--', 'call', ...target, ...signatureAndArguments]);
+  const call = [`--address=${bus.address}`, '--', 'call', name, '/com/tarvenix/Services', name, method];
+  return promisify(execFile)('busctl', [...call, ...signatureAndArguments]);
 }
 
 function requestService(bus, command, { urls = [], names = [] }) {
