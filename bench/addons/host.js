@@ -2,7 +2,9 @@
 
 // Takes one sample inside a new process: `node --expose-gc host.js <measurement> [argument]`.
 
+const fs = require('node:fs');
 const path = require('node:path');
+const { setTimeout: sleep } = require('node:timers/promises');
 
 const { buildFolder, native } = require('../harness');
 
@@ -45,7 +47,9 @@ const measurements = {
     const resident = async () => {
       await authorize(shared);
       gc();
-      return process.memoryUsage.rss();
+      await sleep(1000);
+      // Pages of the program itself, such as those of the JavaScript compiler, are no memory that is kept.
+      return /RssAnon:\s*(\d+)/.exec(fs.readFileSync('/proc/self/status', 'utf8'))[1] * 1024;
     };
     const before = await resident();
     for (let index = 0; index < count; index++) shared.reportUsageEvent(index % 3);

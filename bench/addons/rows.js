@@ -69,7 +69,7 @@ module.exports = async ({ folder, after }) => {
       unit: 'B',
       ours: () => growthOverEvents(agent, 100_000),
       atMost: 5e6,
-      runs: 1,
+      runs: 3,
     },
   ];
 };

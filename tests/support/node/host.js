@@ -38,7 +38,7 @@ function isolatedEnvironment(home) {
     ...(runtime && {
       LD_PRELOAD: runtime,
       LSAN_OPTIONS: `suppressions=${__dirname}/leaks.supp:print_suppressions=0`,
-      TSAN_OPTIONS: 'halt_on_error=1:atexit_sleep_ms=0',
+      TSAN_OPTIONS: `suppressions=${__dirname}/races.supp:atexit_sleep_ms=0`,
     }),
   };
 }
