@@ -67,6 +67,7 @@ function(quorvo_node_test name)
   foreach(file IN LISTS files)
     cmake_path(GET file STEM stem)
     add_test(NAME ${name}.${stem} COMMAND ${QUORVO_NODE} --test-reporter=spec ${file})
-    set_tests_properties(${name}.${stem} PROPERTIES ENVIRONMENT "${environment}")
+    # One file starts many processes, and under a sanitizer each of them takes seconds.
+    set_tests_properties(${name}.${stem} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 900)
   endforeach()
 endfunction()
