@@ -31,6 +31,11 @@ class Keyring {
     return keyring;
   }
 
+  /** Where it keeps its items. */
+  get folder() {
+    return this.#home;
+  }
+
   /** Resolves when a new daemon answers, unlocked and with the items of the last. */
   async restart() {
     await this.kill();

@@ -24,7 +24,8 @@ async function startDesktop(t, behaviours) {
   t.after(() => agent.stop());
 
   const folder = temporaryFolder(t);
-  fs.writeFileSync(path.join(folder, 'Info.json'), JSON.stringify({ CFBundleIdentifier: bundleIdentifier }));
+  const info = { CFBundleIdentifier: bundleIdentifier, CFBundleName: 'Tarvenix' };
+  fs.writeFileSync(path.join(folder, 'Info.json'), JSON.stringify(info));
   const logFolder = path.join(folder, 'quorvo/Logs', bundleIdentifier);
   return {
     bus,
@@ -35,4 +36,4 @@ async function startDesktop(t, behaviours) {
   };
 }
 
-module.exports = { startBus, startDesktop };
+module.exports = { bundleIdentifier, startBus, startDesktop };

@@ -25,6 +25,16 @@ function authorize(clientID = 'client') {
   );
 }
 
+/** Sets up native code's AI calls, and gives a function that makes the one it names and resolves with its text. */
+function loadAI({ autoPresent }) {
+  // The programs that the library starts are not built for a sanitizer's runtime.
+  delete process.env.LD_PRELOAD;
+  loadManager();
+  const probe = load('ai_probe');
+  probe.configure(process.env.QUORVO_CLIENT_ID, process.env.QUORVO_CLIENT_SECRET, autoPresent);
+  return (name) => new Promise((resolve) => probe[name](resolve));
+}
+
 /** Hands a value to the test, at once and from any thread. */
 function say(value) {
   let rest = Buffer.from(`${JSON.stringify(value)}\n`);
@@ -40,4 +50,4 @@ function startWorker(body, argument) {
   return new Worker(script, { eval: true });
 }
 
-module.exports = { assert, authorize, load, loadManager, once, parentPort, resumed, say, startWorker };
+module.exports = { assert, authorize, load, loadAI, loadManager, once, parentPort, resumed, say, startWorker };

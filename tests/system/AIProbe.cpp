@@ -1,0 +1,60 @@
+// Native code of a host that calls the AI service through the platform add-on's manager.
+
+#include <napi.h>
+#include <quorvo/Quorvo.h>
+
+#include "platform/node/ThreadSafeCallback.h"
+
+namespace quorvo {
+namespace {
+
+QuorvoAIProtocol& ai() { return QVOManager::shared().ai(); }
+
+/// Takes the OAuth client's identifier and secret, and whether errors are shown.
+void configure(const Napi::CallbackInfo& info) {
+  ai().set({.authConfiguration = {info[0].ToString(), info[1].ToString()},
+            .mode = info[2].ToBoolean() ? ErrorHandlingMode::autoPresent : ErrorHandlingMode::propagate});
+}
+
+Task<std::string> answer() {
+  auto response = co_await ai().responses()->create({.model = "small", .input = {"Name this archive."}}, Seconds(60));
+  co_return response.outputText().value();
+}
+
+Task<std::string> stream() {
+  auto events = co_await ai().responses()->createStream({.model = "small", .input = {"Name this archive."}});
+  std::string text;
+  while (auto event = co_await events->next())
+    if (const auto* piece = event->as<QuorvoAIAPI::StreamingEvent::Response::OutputText::Delta>()) text += piece->delta;
+  co_return text;
+}
+
+Task<std::string> credits() { co_return (co_await ai().credits()->balances()).totalAvailable.amount.description(); }
+
+/// Calls back with the call's result, or with its error as text.
+template <Task<std::string> (*call)()>
+void start(const Napi::CallbackInfo& info) {
+  platform::spawn([callback = platform::ThreadSafeCallback(info[0], "AIProbe")] -> Task<> {
+    try {
+      callback(co_await call());
+    } catch (const QuorvoAIError& error) {
+      callback("AI error: " + error.localizedDescription());
+    } catch (const platform::Error& error) {
+      callback(error.errorDomain());
+    }
+  });
+}
+
+Napi::Object registerProbe(Napi::Env env, Napi::Object exports) {
+  exports["configure"] = Napi::Function::New<configure>(env);
+  exports["answer"] = Napi::Function::New<start<answer>>(env);
+  exports["stream"] = Napi::Function::New<start<stream>>(env);
+  exports["credits"] = Napi::Function::New<start<credits>>(env);
+  return exports;
+}
+
+}  // namespace
+
+NODE_API_MODULE(ai_probe, registerProbe)
+
+}  // namespace quorvo

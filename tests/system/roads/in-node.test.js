@@ -1,0 +1,58 @@
+'use strict';
+
+// Native code in the JavaScript host, on the add-on's one manager.
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { test } = require('node:test');
+
+const { until } = require('../../support/node/waiting');
+const { answerText, refusal, startWorld } = require('../world');
+
+test('native code calls the AI service, and JavaScript hears its log lines', async (t) => {
+  const world = await startWorld(t);
+  const host = world.startHost(async ({ loadAI, loadManager, say }) => {
+    const QuorvoManager = loadManager();
+    QuorvoManager.logLevel = 0;
+    const heard = new Promise((resolve) =>
+      QuorvoManager.setLogHandle((line) => line.includes('Full authorization succeeded') && resolve()),
+    );
+    const call = loadAI({ autoPresent: false });
+    for (const name of ['answer', 'stream']) say(await call(name));
+    await heard;
+    process.exit();
+  });
+  assert.deepEqual(await host.finished(), [answerText, answerText]);
+  assert.equal(world.agent.count('xpcAPIVersionWithCallback'), 1);
+});
+
+test('balances are cached until a call finds the credits exhausted', async (t) => {
+  const world = await startWorld(t);
+  world.service.script('/ai', refusal(402));
+  const host = world.startHost(async ({ loadAI, say }) => {
+    const call = loadAI({ autoPresent: false });
+    for (const name of ['credits', 'credits', 'stream', 'credits']) say(await call(name));
+  });
+  assert.deepEqual(await host.finished(), ['87.5', '87.5', 'AI error: You are out of AI credits.', '87.5']);
+  assert.equal((await world.service.requestsTo('/entitlement')).length, 2);
+  assert.equal(host.errorOutput, '');
+});
+
+test('fifty calls that fail at once show one alert, and JavaScript runs on while it is open', async (t) => {
+  const world = await startWorld(t);
+  const closed = path.join(world.home, 'closed');
+  const alerts = world.scriptProgram('zenity', `echo shown >>$RECORD; until [ -e ${closed} ]; do sleep 0.05; done`);
+  world.service.script('/ai', { ...refusal(429), times: 50 });
+  const host = world.startHost(({ loadAI, say }) => {
+    const call = loadAI({ autoPresent: true });
+    for (let count = 0; count < 50; count++) call('stream').then(say);
+  });
+
+  const error = 'AI error: That was a lot of AI requests in a short time.';
+  for (let count = 0; count < 49; count++) assert.equal(await host.next(), error);
+  await until(alerts);
+  fs.writeFileSync(closed, '');
+  assert.deepEqual(await host.finished(), [error]);
+  assert.equal(alerts(), 'shown\n');
+});
