@@ -1,13 +1,11 @@
 'use strict';
 
 const { execFile } = require('node:child_process');
-const fs = require('node:fs');
 const path = require('node:path');
 const { promisify } = require('node:util');
 
-const { DevelopmentAgent } = require('../../tests/support/agent/development-agent');
-const { PrivateBus } = require('../../tests/support/bus/private-bus');
 const { command, native } = require('../harness');
+const { startAgent } = require('./agent');
 
 const host = ['--expose-gc', path.join(__dirname, 'host.js')];
 const inHost = (...measurement) => command(process.execPath, ...host, ...measurement);
@@ -26,15 +24,8 @@ async function growthOverEvents(agent, count) {
   return Number.parseFloat(stdout);
 }
 
-module.exports = async ({ folder, after }) => {
-  const bus = await PrivateBus.start();
-  after(() => bus.stop());
-  const agent = await DevelopmentAgent.start(bus.address);
-  after(() => agent.stop());
-  const info = { CFBundleIdentifier: 'com.tarvenix.bench' };
-  fs.writeFileSync(path.join(folder, 'Info.json'), JSON.stringify(info));
-  Object.assign(process.env, bus.env, { QUORVO_APP_BUNDLE: folder });
-
+module.exports = async (context) => {
+  const agent = await startAgent(context);
   const load = inHost('load', 'node_quorvo_binding');
   await load();
 

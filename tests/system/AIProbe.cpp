@@ -17,7 +17,8 @@ void configure(const Napi::CallbackInfo& info) {
 }
 
 Task<std::string> answer() {
-  auto response = co_await ai().responses()->create({.model = "small", .input = {"Name this archive."}}, Seconds(60));
+  auto response =
+      co_await ai().responses()->create({.model = "small", .input = {"Name this archive."}}, Seconds(60));
   co_return response.outputText().value();
 }
 
@@ -25,11 +26,14 @@ Task<std::string> stream() {
   auto events = co_await ai().responses()->createStream({.model = "small", .input = {"Name this archive."}});
   std::string text;
   while (auto event = co_await events->next())
-    if (const auto* piece = event->as<QuorvoAIAPI::StreamingEvent::Response::OutputText::Delta>()) text += piece->delta;
+    if (const auto* piece = event->as<QuorvoAIAPI::StreamingEvent::Response::OutputText::Delta>())
+      text += piece->delta;
   co_return text;
 }
 
-Task<std::string> credits() { co_return (co_await ai().credits()->balances()).totalAvailable.amount.description(); }
+Task<std::string> credits() {
+  co_return (co_await ai().credits()->balances()).totalAvailable.amount.description();
+}
 
 /// Calls back with the call's result, or with its error as text.
 template <Task<std::string> (*call)()>
