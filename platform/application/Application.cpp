@@ -17,7 +17,10 @@ void Application::becomeActive() { NotificationCenter::default_().post(didBecome
 void Application::terminate() {
   static std::atomic<bool> terminated = false;
   if (!terminated.exchange(true)) NotificationCenter::default_().post(willTerminateNotification);
+  awaitExitHolds();
+}
 
+void Application::awaitExitHolds() {
   static std::atomic<Seconds> grace = Seconds(1);
   auto start = std::chrono::steady_clock::now();
   ExitHold::awaitAll(grace);

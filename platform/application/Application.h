@@ -19,9 +19,11 @@ class Application {
 
   static void becomeActive();
 
-  /// Posts will-terminate, the first time only, then waits for the exit holds: up to one second over all
-  /// calls. The main queue is not served meanwhile.
+  /// Posts will-terminate, the first time only, and then, every time, awaits the exit holds.
   static void terminate();
+
+  /// Waits up to one second over all calls. The main queue is not served meanwhile.
+  static void awaitExitHolds();
 
   /// The whole life of a native program: launches, runs the main loop until a task or coroutine lambda
   /// has ended, and terminates. Gives its result or throws its error.

@@ -33,6 +33,8 @@ void willFinishLaunching() {
 }
 
 void unload() {
+  // A native program may end without terminating the application.
+  platform::Application::awaitExitHolds();
   std::atomic_ref(__QCV).store(nullptr);
   setLaunchObserver({});
 }

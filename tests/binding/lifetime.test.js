@@ -24,6 +24,10 @@ test('a usage event arrives however the process ends', async (t) => {
       const { shared } = loadManager();
       process.on('exit', () => shared.reportUsageEvent(1));
     }],
+    [7, ({ loadManager }) => {
+      const { shared } = loadManager();
+      process.on('exit', () => shared.reportUsageEvent(1)).exit(7);
+    }],
     [0, ({ startWorker }) => startWorker(({ loadManager }) => loadManager().shared.reportUsageEvent(1))],
   ];
   for (const [index, [status, body]] of endings.entries()) {

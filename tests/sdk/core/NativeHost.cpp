@@ -43,7 +43,6 @@ void report() {
     QCReportUsageEvent(name, platform::UserInfo{{"key", "value"}});
   for (int number : {3, -1, 1}) QVOManager::sharedInstance().reportUsageEvent(number);
   QCReportUsageEvent("user-interaction");
-  Application::terminate();
 }
 
 void useRetiredFunctions() {
@@ -53,7 +52,7 @@ void useRetiredFunctions() {
 }
 
 const std::map<std::string, void (*)()> scenes = {
-    {"load", Application::terminate},
+    {"load", [] {}},
     {"report", report},
     {"retired", useRetiredFunctions},
     {"authorize", [] { Application::run(authorize); }},
