@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/application/ExitHold.h"
 #include "platform/base/Immortal.h"
 #include "platform/system/FileManager.h"
 #include "sdk/foundation/logging/CategorizedLogger.h"
@@ -127,7 +126,7 @@ void QuorvoLogger::log(QuorvoLogLevel level, LogMessage message, Date date, cons
 
   bool isFirst = backlog_.add({asynchronously, level, date, message.text(), userInfo}, takers);
   if (asynchronously && !isFirst) return;
-  auto flush = [self = shared_from_this(), hold = platform::ExitHold()] { self->backlog_.flush(); };
+  auto flush = [self = shared_from_this()] { self->backlog_.flush(); };
   if (asynchronously)
     dispatchWorker_.async(std::move(flush));
   else
