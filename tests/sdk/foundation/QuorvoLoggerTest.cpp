@@ -138,6 +138,21 @@ TEST_F(Logger, GivesALineToTheHandleOfTheMomentItArrives) {
   EXPECT_THAT(handed, ElementsAre("4 > second"));
 }
 
+TEST_F(Logger, PilesUpOnlySoManyLinesForAHandleThatMayNeverCome) {
+  start("{}");
+  constexpr std::size_t limit = DelegateDestination::unclaimedLinesLimit;
+  for (int round = 0; round < 2; ++round) {
+    logger->setLogHandle(nullptr);
+    for (std::size_t line = 0; line < 2 * limit; ++line) logger->error("early");
+    installHandle();
+    logger->error("late");
+    settle();
+    ASSERT_EQ(handed.size(), limit + 1);
+    EXPECT_EQ(handed.back(), "4 > late");
+    handed.clear();
+  }
+}
+
 TEST_F(Logger, KeepsEachThreadsLinesInOrderAndHoldsTheExitForThem) {
   start();
   queue->sync([this] {

@@ -27,9 +27,19 @@ bool DelegateDestination::shouldLog(QuorvoLogLevel level, const LogUserInfo&) co
 }
 
 void DelegateDestination::write(const LogDetails& details) {
+  bool mayWait = mutableState_.mutate([](MutableState& state) {
+    if (!state.logHandle && state.waitingLines >= unclaimedLinesLimit) return false;
+    ++state.waitingLines;
+    return true;
+  });
+  if (!mayWait) return;
+
   dispatchToMainQueue([self = shared_from_this(), details] {
-    if (auto handle = self->mutableState_.read(&MutableState::logHandle))
-      (*handle)(self->formatter_->format(details), details.level);
+    auto handle = self->mutableState_.mutate([](MutableState& state) {
+      --state.waitingLines;
+      return state.logHandle;
+    });
+    if (handle) (*handle)(self->formatter_->format(details), details.level);
   });
 }
 

@@ -10,6 +10,10 @@ namespace quorvo {
 class DelegateDestination final : public QuorvoLoggerDestinationProtocol,
                                   public std::enable_shared_from_this<DelegateDestination> {
  public:
+  /// How many lines may wait for the main thread while there is no handle. Further ones are dropped, for a
+  /// native program need never serve the main queue.
+  static constexpr std::size_t unclaimedLinesLimit = 1000;
+
   DelegateDestination(QuorvoLogLevel outputLevel, SharedLogFormatter formatter);
 
   bool hasLogHandle() const;
@@ -26,6 +30,7 @@ class DelegateDestination final : public QuorvoLoggerDestinationProtocol,
     QuorvoLogLevel outputLevel;
     /// Shared, so that a handle may replace itself while it runs.
     std::shared_ptr<const LogHandle> logHandle;
+    std::size_t waitingLines = 0;
   };
 
   Atomic<MutableState> mutableState_;
