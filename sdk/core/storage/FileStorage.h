@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/json/Options.h"
 #include "sdk/foundation/concurrency/Atomic.h"
 #include "sdk/foundation/concurrency/DispatchWorker.h"
 #include "sdk/foundation/storage/StorageFileManager.h"
@@ -25,6 +26,10 @@ class FileStorage {
 
   const DispatchWorker& dispatchWorker() const { return dispatchWorker_; }
 
+  /// The JSON form of the file.
+  json::Options encoder() const { return mutableState_.read(&MutableState::encoder); }
+  json::Options decoder() const { return mutableState_.read(&MutableState::decoder); }
+
   /// Creates the file's folder as needed.
   URL fileURL() const {
     URL folder = fileManager()
@@ -37,8 +42,13 @@ class FileStorage {
   void remove() const { fileManager()->removeItem(fileURL()); }
 
  private:
+  static constexpr json::Options coding{.keys = json::Options::Keys::snakeCase,
+                                        .epoch = json::Options::Epoch::year1970};
+
   struct MutableState {
     std::shared_ptr<const StorageFileManager> fileManager;
+    json::Options encoder = coding;
+    json::Options decoder = coding;
   };
 
   std::shared_ptr<const StorageFileManager> fileManager() const {
