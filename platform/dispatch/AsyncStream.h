@@ -1,8 +1,10 @@
 #pragma once
 
-#include <deque>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "platform/dispatch/Outcome.h"
 
@@ -26,7 +28,21 @@ class AsyncStream {
   class Producer {
    public:
     /// False, with the element dropped, once the stream has ended.
-    bool yield(T element) const { return state_->yield(std::move(element)); }
+    bool yield(T element) const {
+      return state_->add([&](std::vector<T>& buffer) { buffer.push_back(std::move(element)); });
+    }
+
+    /// Yields them all for the price of one, and leaves the list empty, to be filled again.
+    void yieldAll(std::vector<T>& elements) const {
+      if (elements.empty()) return;
+      state_->add([&](std::vector<T>& buffer) {
+        if (buffer.empty())
+          buffer.swap(elements);
+        else
+          std::ranges::move(elements, std::back_inserter(buffer));
+      });
+      elements.clear();
+    }
 
     /// The consumer still gets what is buffered, then the error or the end. Only the first call counts.
     void finish(std::optional<AnyError> error = std::nullopt) const {
@@ -60,10 +76,10 @@ class AsyncStream {
  private:
   class State {
    public:
-    bool yield(T&& element) {
+    bool add(auto append) {
       std::unique_lock lock(mutex_);
       if (termination_) return false;
-      buffer_.push_back(std::move(element));
+      append(buffer_);
       wakeConsumer(lock);
       return true;
     }
@@ -87,18 +103,16 @@ class AsyncStream {
 
     /// Refills `taken_` with all that is buffered, so that a fast stream costs the consumer few locks.
     bool hasElement() {
-      if (!taken_.empty()) return true;
+      if (position_ < taken_.size()) return true;
+      taken_.clear();
+      position_ = 0;
       std::lock_guard lock(mutex_);
       taken_.swap(buffer_);
       return !taken_.empty();
     }
 
     std::optional<T> take() {
-      if (hasElement()) {
-        std::optional<T> element = std::move(taken_.front());
-        taken_.pop_front();
-        return element;
-      }
+      if (hasElement()) return std::move(taken_[position_++]);
       std::lock_guard lock(mutex_);
       if (auto error = std::exchange(error_, std::nullopt)) error->raise();
       return std::nullopt;
@@ -119,9 +133,10 @@ class AsyncStream {
       if (consumer) std::move(*consumer).resume();
     }
 
-    std::deque<T> taken_;  ///< The consumer's alone.
+    std::vector<T> taken_;  ///< The consumer's alone, as is its position there.
+    std::size_t position_ = 0;
     std::mutex mutex_;
-    std::deque<T> buffer_;
+    std::vector<T> buffer_;
     std::optional<StreamTermination> termination_;
     std::optional<AnyError> error_;
     std::optional<detail::Waiter> consumer_;

@@ -36,6 +36,8 @@ void checkErrorEvent(const StreamingEvent& event, const platform::URLRequest& re
 
 Task<> readEvents(ByteStream source, Events::Producer events,
                   std::shared_ptr<QuorvoAILoggerProtocol> logger) {
+  // The events of a chunk are handed over together: waking the consumer costs more than decoding one.
+  std::vector<StreamingEvent> decoded;
   try {
     EventStreamParser parser;
     while (auto chunk = co_await source.bytes.next()) {
@@ -43,11 +45,13 @@ Task<> readEvents(ByteStream source, Events::Producer events,
         co_await platform::checkCancellation();
         StreamingEvent event = decodeEvent(*payload, *logger);
         checkErrorEvent(event, source.request, source.response);
-        events.yield(std::move(event));
+        decoded.push_back(std::move(event));
       }
+      events.yieldAll(decoded);
     }
     events.finish();
   } catch (...) {
+    events.yieldAll(decoded);
     // Only the end of the stream cancels this job, so the error of a cancellation reaches no one.
     events.finish(AnyError::current());
   }

@@ -78,7 +78,12 @@ TEST(Continuation, TakesTheFirstAnswerAndFailsWhenDropped) {
 TEST(AsyncStream, DeliversInOrderThenTheErrorOnce) {
   auto [stream, producer] = AsyncStream<int>::make();
   DispatchQueue::global()->async([producer] {
-    for (int element = 0; element < 20'000; ++element) producer.yield(element);
+    std::vector<int> batch;
+    for (int element = 0; element < 20'000; element += 4) {
+      producer.yield(element);
+      batch.insert(batch.end(), {element + 1, element + 2, element + 3});
+      producer.yieldAll(batch);
+    }
     producer.finish(Error("test", 3));
     producer.yield(-1);
   });
