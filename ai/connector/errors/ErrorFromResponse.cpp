@@ -2,6 +2,7 @@
 
 #include "ai/connector/errors/BFFErrorResponse.h"
 #include "ai/connector/errors/LiteLLMErrorResponse.h"
+#include "ai/connector/errors/Redaction.h"
 #include "ai/connector/errors/WebServiceError.h"
 #include "ai/model/core/AICoding.h"
 #include "ai/model/responses/events/StreamingEvent.h"
@@ -27,9 +28,10 @@ AnyError firstThatFits(const json::Decoder& body) {
 
 AnyError errorFromResponse(const Data& data, const platform::URLRequest& request,
                            const std::optional<platform::URLResponse>& response) {
+  const std::string body = redacted(data.view(), credentialOf(request));
   try {
     return firstThatFits<BFFErrorResponse, QuorvoAIAPI::StreamingEvent::Response::Error,
-                         LiteLLMErrorResponse>(json::Document(data.view(), aiCoding).root());
+                         LiteLLMErrorResponse>(json::Document(body, aiCoding).root());
   } catch (const json::DecodingError& error) {
     return WebServiceError(WebServiceError::ErrorType::parsingError,
                            {.message = "Can't parse error from the data stream returned from the server.",

@@ -18,7 +18,7 @@ class URLRequestRetrierProtocol {
                                  AnyError error) const = 0;
 };
 
-/// Answers a refused token with a forced refresh, and says yes if that succeeds.
+/// Has a refused token replaced, and says yes if that succeeds.
 class VendorAuthTokenURLRequestRetrier final : public URLRequestRetrierProtocol {
  public:
   explicit VendorAuthTokenURLRequestRetrier(std::shared_ptr<VendorTokenRefresherProtocol> tokenRefresher)

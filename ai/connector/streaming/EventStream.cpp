@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ai/connector/errors/Redaction.h"
 #include "ai/connector/errors/WebServiceError.h"
 #include "ai/connector/streaming/EventStreamParser.h"
 #include "ai/model/core/AICoding.h"
@@ -14,12 +15,28 @@ namespace {
 using QuorvoAIAPI::StreamingEvent;
 using Events = platform::AsyncStream<StreamingEvent>;
 
-StreamingEvent decodeEvent(std::string_view payload, QuorvoAILoggerProtocol& logger) {
+/// Nothing for an error event, or a payload that does not decode.
+std::optional<StreamingEvent> ordinaryEvent(std::string_view payload) {
   try {
-    return json::decode<StreamingEvent>(payload, aiCoding);
+    std::optional event = json::decode<StreamingEvent>(payload, aiCoding);
+    if (event->as<StreamingEvent::Response::Error>()) event.reset();
+    return event;
+  } catch (const json::DecodingError&) {
+    return std::nullopt;
+  }
+}
+
+/// A line that ends the stream is quoted in its error, so it is read a second time, without the bearer token.
+StreamingEvent decodeEvent(std::string_view payload, const platform::URLRequest& request,
+                           QuorvoAILoggerProtocol& logger) {
+  if (auto event = ordinaryEvent(payload)) return std::move(*event);
+
+  const std::string line = redacted(payload, credentialOf(request));
+  try {
+    return json::decode<StreamingEvent>(line, aiCoding);
   } catch (const json::DecodingError& error) {
     logger.error(fmt::format("[ModelWebService] Failed to parse SSE event: {}, line: {}", error.description(),
-                             platform::repairedUTF8(payload)));
+                             platform::repairedUTF8(line)));
     throw;
   }
 }
@@ -43,7 +60,7 @@ Task<> readEvents(ByteStream source, Events::Producer events,
     while (auto chunk = co_await source.bytes.next()) {
       while (auto payload = parser.nextPayload(*chunk)) {
         co_await platform::checkCancellation();
-        StreamingEvent event = decodeEvent(*payload, *logger);
+        StreamingEvent event = decodeEvent(*payload, source.request, *logger);
         checkErrorEvent(event, source.request, source.response);
         decoded.push_back(std::move(event));
       }

@@ -48,6 +48,13 @@ Task<std::string> VendorTokenProvider::getValidAccessToken() {
 
 Task<> VendorTokenProvider::forceRefresh() { co_await askingAgainIfOvertaken(replacedToken()); }
 
+Task<> VendorTokenProvider::replaceRefusedToken(std::string accessToken) {
+  co_await resumeOn(queue_);
+  // A flow in flight may be replacing the successor too, so that is joined in any case.
+  const bool isReplaced = !refreshTask_ && currentToken_ && currentToken_->accessToken != accessToken;
+  if (!isReplaced) co_await forceRefresh();
+}
+
 Task<> VendorTokenProvider::invalidateToken() {
   co_await resumeOn(queue_);
   ++tokenGeneration_;

@@ -41,6 +41,7 @@ class VendorTokenProvider final : public VendorTokenProviderProtocol {
   Task<std::string> getValidAccessToken() override;
   /// A refresh that fails is not followed by a full authorization.
   Task<> forceRefresh() override;
+  Task<> replaceRefusedToken(std::string accessToken) override;
   Task<> invalidateToken() override;
   void set(const AuthConfiguration& configuration) override;
 

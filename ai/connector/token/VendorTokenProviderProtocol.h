@@ -21,6 +21,10 @@ class VendorTokenRefresherProtocol {
 
   /// Replaces the token, however good it looks.
   virtual Task<> forceRefresh() = 0;
+
+  /// The same for a token that a server has refused, except that it need do nothing if that one has been
+  /// replaced since: the refusals of one burst of requests arrive both before and after the refresh.
+  virtual Task<> replaceRefusedToken(std::string /*accessToken*/) { return forceRefresh(); }
 };
 
 /// The source of the bearer token of every AI request. Callable from any thread.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ai/connector/errors/Redaction.h"
 #include "ai/connector/token/VendorTokenErrors.h"
 #include "ai/model/core/AICoding.h"
 #include "ai/model/core/RawString.h"
@@ -73,11 +74,11 @@ constinit const json::Fields<VendorTokenResponse> VendorTokenResponse::codingKey
 };
 
 Task<VendorTokenResponse> VendorTokenWebService::exchangeAuthorizationCode(std::string code) {
-  return requestToken(TokenExchangeRequest{.code = std::move(code)});
+  return requestToken(TokenExchangeRequest{.code = code}, code);
 }
 
 Task<VendorTokenResponse> VendorTokenWebService::refreshAccessToken(std::string refreshToken) {
-  return requestToken(TokenRefreshRequest{.refreshToken = std::move(refreshToken)});
+  return requestToken(TokenRefreshRequest{.refreshToken = refreshToken}, refreshToken);
 }
 
 void VendorTokenWebService::setConfiguration(Configuration configuration) {
@@ -86,36 +87,40 @@ void VendorTokenWebService::setConfiguration(Configuration configuration) {
 }
 
 template <class Body>
-Task<VendorTokenResponse> VendorTokenWebService::requestToken(Body body) {
-  platform::URLRequest request = {
+Task<VendorTokenResponse> VendorTokenWebService::requestToken(Body body, std::string grant) {
+  const Configuration client = configuration();
+  const platform::URLRequest request = {
       .url = baseURL_.appendingPathComponent("v1/token"),
       .httpMethod = "POST",
       .headers = {{"Content-Type", "application/json"},
                   {"Accept", "application/json"},
-                  {"Authorization", basicAuthorization()}},
+                  {"Authorization", basicAuthorization(client)}},
       .httpBody = Data(json::encode(body, aiCoding)),
   };
-  co_return evaluate(co_await session_->data(std::move(request)));
+  const auto answer = co_await session_->data(request);
+  co_return evaluate(answer, {credentialOf(request), client.secret, grant});
 }
 
-std::string VendorTokenWebService::basicAuthorization() {
-  std::unique_lock lock(configurationMutex_);
-  std::optional<Configuration> client = configuration_;
-  lock.unlock();
+VendorTokenWebService::Configuration VendorTokenWebService::configuration() {
+  if (std::lock_guard lock(configurationMutex_); configuration_) return *configuration_;
+  fail(*logger_, "Configuration missing", VendorAPIError::missingConfiguration);
+}
 
-  if (!client) fail(*logger_, "Configuration missing", VendorAPIError::missingConfiguration);
-  std::string credentials = client->clientId + ':' + client->secret;
+std::string VendorTokenWebService::basicAuthorization(const Configuration& client) const {
+  std::string credentials = client.clientId + ':' + client.secret;
   if (!platform::isValidUTF8(credentials))
     fail(*logger_, "Failed to encode credentials", VendorAPIError::invalidRequest);
   return "Basic " + platform::base64Encode(credentials);
 }
 
-VendorTokenResponse VendorTokenWebService::evaluate(const platform::URLSession::WholeAnswer& answer) const {
+VendorTokenResponse VendorTokenWebService::evaluate(const platform::URLSession::WholeAnswer& answer, std::initializer_list<std::string_view> secrets) const {
   const platform::HTTPURLResponse* response = answer.response.asHTTP();
   if (!response) fail(*logger_, "Invalid response", VendorAPIError::invalidTokenResponse);
   try {
     if (response->isSuccess()) return json::decode<VendorTokenResponse>(answer.data.view(), aiCoding);
-    auto refusal = json::decode<TokenErrorResponse>(answer.data.view(), aiCoding);
+    std::string body(answer.data.view());
+    for (std::string_view secret : secrets) body = redacted(body, secret);
+    auto refusal = json::decode<TokenErrorResponse>(body, aiCoding);
     fail(*logger_, fmt::format("API error ({}): {}", response->statusCode, refusal.error),
          VendorAPIError::apiError, TokenAPIError(refusal.error, refusal.errorDescription));
   } catch (const json::DecodingError& error) {

@@ -50,10 +50,15 @@ class VendorTokenWebService final : public VendorTokenWebServiceProtocol {
   void setConfiguration(Configuration configuration) override;
 
  private:
+  /// `grant` is the code or the refresh token in the body.
   template <class Body>
-  Task<VendorTokenResponse> requestToken(Body body);
-  std::string basicAuthorization();
-  VendorTokenResponse evaluate(const platform::URLSession::WholeAnswer& answer) const;
+  Task<VendorTokenResponse> requestToken(Body body, std::string grant);
+  /// Throws if none has been set.
+  Configuration configuration();
+  std::string basicAuthorization(const Configuration& client) const;
+  /// What a refusal quotes of the `secrets` is left out of its error and its log line.
+  VendorTokenResponse evaluate(const platform::URLSession::WholeAnswer& answer,
+                               std::initializer_list<std::string_view> secrets) const;
 
   const URL baseURL_;
   const std::shared_ptr<platform::URLSession> session_;

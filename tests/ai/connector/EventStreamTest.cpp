@@ -139,6 +139,19 @@ TEST_P(EitherPathTest, AnErrorEventEndsTheStream) {
   EXPECT_EQ(thrownBy<StreamingEvent::Response::Error>([&] { error->asQuorvoAIError(); }).message(), "Busy");
 }
 
+TEST_P(EitherPathTest, WhatEndsAStreamCannotQuoteTheToken) {
+  const std::string objection = R"({"type":"error","message":"No access-1"})";
+  Reading reading = read({.body = delta("access-1") + "data: " + objection + "\n"});
+  EXPECT_THAT(reading.events, ElementsAre("access-1"));
+  EXPECT_THAT((*reading.error)->description(), AllOf(HasSubstr("No REDACTED"), hasNoCredential()));
+
+  EXPECT_TRUE(read({.body = "data: No access-1\n"}).error);
+  EXPECT_THAT(logger->lines().back(), EndsWith(", line: No REDACTED"));
+
+  service.script("/ai", {.status = 403, .body = objection});
+  EXPECT_THAT(failure<platform::Error>(open()).localizedDescription(), HasSubstr("No REDACTED"));
+}
+
 TEST_P(EitherPathTest, ABrokenTransferIsNoNormalEnd) {
   for (Ending ending : {Ending::truncate, Ending::reset}) {
     Reading reading = read({.chunks = Chunks{delta("1")}, .ending = ending});

@@ -36,6 +36,27 @@ TEST_F(RESTSendTest, ARefusedTokenIsRefreshedAndTheRequestSentOnceMore) {
   EXPECT_THAT(service.requests("/auth"), SizeIs(3));
 }
 
+TEST_F(RESTSendTest, AHundredRefusalsOfOneTokenCauseOneRefreshHoweverLateTheyCome) {
+  constexpr int count = 100;
+  service.script("/ai", {.status = 401, .hold = Answer::Hold::head, .times = count});
+  service.script("/ai", {.times = count});
+  std::vector<platform::Job<Data>> calls;
+  for (int started = 0; started < count; ++started) calls.push_back(platform::spawn(call()));
+  ASSERT_TRUE(eventually([&] { return bearers().size() == count; }));
+
+  service.release(count / 2);
+  ASSERT_TRUE(eventually([&] { return bearers().size() > count; }));
+  service.release(count / 2);
+  for (const auto& job : calls) runMainLoop(job.value());
+  EXPECT_THAT(bearers(), Contains("Bearer access-2").Times(count));
+  EXPECT_THAT(service.requests("/auth"), SizeIs(2));
+}
+
+TEST_F(RESTSendTest, AnErrorBodyCannotQuoteTheToken) {
+  service.script("/ai", {.status = 403, .body = R"({"error":{"message":"No access-1, no access\u002D1"}})"});
+  EXPECT_THAT(failure(call()).localizedDescription(), EndsWith(" No REDACTED, no REDACTED"));
+}
+
 TEST_F(RESTSendTest, WhenTheRefreshFailsTheFirstRefusalStands) {
   runMainLoop(tokens->getValidAccessToken());
   service.script("/ai", {.status = 401});
@@ -124,6 +145,20 @@ TEST_F(RESTSendTest, AnAnswerThatIsNotHTTPIsRefused) {
   tokenEndpoint.setConfiguration({});
   EXPECT_EQ(failure<VendorAPIError>(tokenEndpoint.refreshAccessToken("")).kind(),
             VendorAPIError::invalidTokenResponse);
+}
+
+TEST_F(RESTSendTest, ACallCancelledWhileItWaitsForItsTokenSendsNothingAndLeavesTheTokenToOthers) {
+  service.script("/auth", {.body = R"({"access_token":"kept","refresh_token":"r","token_type":"Bearer",
+                                       "expires_in":3600,"refresh_token_expires_in":3600})",
+                           .hold = Answer::Hold::head});
+  auto waiting = platform::spawn(call());
+  ASSERT_TRUE(eventually([this] { return !service.requests().empty(); }));
+  waiting.cancel();
+  service.release();
+
+  failure<platform::CancellationError>(waiting.value());
+  EXPECT_EQ(runMainLoop(tokens->getValidAccessToken()), "kept");
+  EXPECT_THAT(service.requests(), SizeIs(1));
 }
 
 TEST_F(RESTSendTest, CancellationStopsACallBeforeAndDuringItsTransfer) {

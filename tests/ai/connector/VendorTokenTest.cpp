@@ -224,6 +224,14 @@ TEST_F(VendorTokenTest, TheEndpointsFailuresAreToldApartAndQuoteNoCredential) {
   EXPECT_EQ(refusal.underlyingError()->as<TokenAPIError>()->errorDescription(), "No s3cret");
 }
 
+TEST_F(VendorTokenTest, ARefusalCannotQuoteWhatItRefuses) {
+  auto webService = makeWebService();
+  webService->setConfiguration({"id", "long/secret"});
+  service.script("/", {.status = 400, .body = R"({"error":"the-code long\/secret aWQ6bG9uZy9zZWNyZXQ="})"});
+  failureOf<VendorAPIError>(webService->exchangeAuthorizationCode("the-code"));
+  EXPECT_THAT(logger->lines().back(), EndsWith("API error (400): REDACTED REDACTED REDACTED"));
+}
+
 TEST_F(VendorTokenTest, ThoseWhoWaitedForAnOvertakenRefreshGetTheNewCustomersToken) {
   storeExpiredToken();
   service.script("/auth", {.hold = Answer::Hold::head});

@@ -1,0 +1,56 @@
+#include "ai/connector/errors/Redaction.h"
+
+#include <charconv>
+
+namespace quorvo {
+namespace {
+
+constexpr std::string_view placeholder = "REDACTED";
+constexpr std::size_t shortestSecret = 8;
+
+/// How many bytes spell the letter at the start of the text; 0 if it starts with something else.
+std::size_t spellingLength(std::string_view text, char letter) {
+  if (text.starts_with(letter)) return 1;
+  if (letter == '/' && text.starts_with("\\/")) return 2;
+
+  constexpr std::size_t escapeLength = 6;
+  if (text.size() < escapeLength || !text.starts_with("\\u")) return 0;
+  const char* end = text.data() + escapeLength;
+  int code = 0;
+  return std::from_chars(text.data() + 2, end, code, 16).ptr == end && code == letter ? escapeLength : 0;
+}
+
+/// Removes the secret from the start of the text, if all of it is there.
+bool skipSecret(std::string_view& text, std::string_view secret) {
+  std::string_view rest = text;
+  for (char letter : secret) {
+    const std::size_t length = spellingLength(rest, letter);
+    if (length == 0) return false;
+    rest.remove_prefix(length);
+  }
+  text = rest;
+  return true;
+}
+
+}  // namespace
+
+std::string redacted(std::string_view text, std::string_view secret) {
+  if (secret.size() < shortestSecret) return std::string(text);
+  std::string result;
+  while (!text.empty()) {
+    if (skipSecret(text, secret)) {
+      result += placeholder;
+    } else {
+      result += text.front();
+      text.remove_prefix(1);
+    }
+  }
+  return result;
+}
+
+std::string credentialOf(const platform::URLRequest& request) {
+  const std::string field = request.headers.value("Authorization").value_or("");
+  return field.substr(field.find(' ') + 1);
+}
+
+}  // namespace quorvo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/http/URLRequest.h"
+
+// A server may quote the credential that it refuses, and its words end up in errors, logs and metrics.
+namespace quorvo {
+
+/// The text with a placeholder wherever it holds the secret, as it stands or in JSON's escapes; JSON stays
+/// JSON. A secret of a few letters is not looked for, since ordinary words would match it.
+std::string redacted(std::string_view text, std::string_view secret);
+
+/// What follows the scheme in the request's "Authorization" field; empty if there is none.
+std::string credentialOf(const platform::URLRequest& request);
+
+}  // namespace quorvo
