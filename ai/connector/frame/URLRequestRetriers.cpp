@@ -12,7 +12,8 @@ Task<bool> VendorAuthTokenURLRequestRetrier::shouldRetry(platform::URLRequest re
   const auto* failure = error.as<WebServiceError>();
   const bool isUnauthenticated = failure && failure->type() == WebServiceError::ErrorType::unauthenticated;
   if (!isUnauthenticated && response.statusCode != 401) co_return false;
-  co_return (co_await platform::outcomeOf(tokenRefresher_->replaceRefusedToken(credentialOf(request)))).has_value();
+  co_return (co_await platform::outcomeOf(tokenRefresher_->replaceRefusedToken(credentialOf(request))))
+      .has_value();
 }
 
 }  // namespace quorvo

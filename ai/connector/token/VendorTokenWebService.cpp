@@ -113,7 +113,8 @@ std::string VendorTokenWebService::basicAuthorization(const Configuration& clien
   return "Basic " + platform::base64Encode(credentials);
 }
 
-VendorTokenResponse VendorTokenWebService::evaluate(const platform::URLSession::WholeAnswer& answer, std::initializer_list<std::string_view> secrets) const {
+VendorTokenResponse VendorTokenWebService::evaluate(const platform::URLSession::WholeAnswer& answer,
+                                                    std::initializer_list<std::string_view> secrets) const {
   const platform::HTTPURLResponse* response = answer.response.asHTTP();
   if (!response) fail(*logger_, "Invalid response", VendorAPIError::invalidTokenResponse);
   try {
