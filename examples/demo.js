@@ -25,7 +25,7 @@ const brief = (value) => inspect(value, { breakLength: Infinity, depth: 0 });
 async function showHost(agent, bus, env) {
   const replies = new Map();
   agent.on('reply', ({ method, reply }) => replies.set(method, reply));
-  const host = spawn(process.execPath, [path.join(__dirname, 'host.js')], { env, stdio: ['ignore', 'pipe', 'inherit'] });
+  const host = spawn(process.execPath, ['host.js'], { cwd: __dirname, env, stdio: ['ignore', 'pipe', 'inherit'] });
   process.once('exit', () => host.kill());
   const ended = once(host, 'close');
   const lines = readline.createInterface(host.stdout)[Symbol.asyncIterator]();
@@ -60,7 +60,8 @@ async function showAnswer(service, env) {
     onOutput: (text) => process.stdout.write(text),
   });
   assert.equal(status, 0, errors);
-  show('service', `got ${service.requests.map((request) => `${request.method} ${request.path}`).join(', then ')}`);
+  const requests = service.requests.map((request) => `${request.method} ${request.path}`);
+  show('service', `got ${requests.join(', then ')}`);
 }
 
 async function showError(service, env) {

@@ -27,6 +27,7 @@ async function startWorld(t, { withKeyring = false } = {}) {
   const programs = path.join(home, 'bin');
   const env = { ...isolatedEnvironment(home), ...desktop.env, ...service.environment, ...oauthClient };
   env.PATH = `${programs}:${env.PATH}`;
+  const stored = (name, account) => JSON.parse(keyring.lookup(`${bundleIdentifier}.${name}`, account));
 
   return {
     ...desktop,
@@ -36,19 +37,22 @@ async function startWorld(t, { withKeyring = false } = {}) {
     ask: (changes, options) => runAsk(['small', 'Name this archive.'], { ...env, ...changes }, options),
     startHost: (body, argument) => new Host(t, body, { env, argument }),
 
-    storedToken: () => JSON.parse(keyring.lookup(`${bundleIdentifier}.quorvo-auth`, 'vendor_access_token')),
-    storedIdentity: () => JSON.parse(keyring.lookup(`${bundleIdentifier}.quorvo-customer-identity`, 'customer_identity')),
+    storedToken: () => stored('quorvo-auth', 'vendor_access_token'),
+    storedIdentity: () => stored('quorvo-customer-identity', 'customer_identity'),
 
     /** The attributes of each metric, once there are `count`. */
-    metrics: async (count) =>
-      (await service.requestsTo('/v2/inserts', count)).map(({ body }) => JSON.parse(JSON.parse(body).attributes)),
+    async metrics(count) {
+      const inserts = await service.requestsTo('/v2/inserts', count);
+      return inserts.map(({ body }) => JSON.parse(JSON.parse(body).attributes));
+    },
 
     /** Puts a shell script first on the path. The result reads what it has appended to the file `$RECORD`. */
     scriptProgram(name, script) {
       const record = path.join(programs, `${name}.record`);
       fs.mkdirSync(programs, { recursive: true });
       fs.writeFileSync(record, '');
-      fs.writeFileSync(path.join(programs, name), `#!/bin/sh\nRECORD=${record}\n${script}\n`, { mode: 0o755 });
+      const text = `#!/bin/sh\nRECORD=${record}\n${script}\n`;
+      fs.writeFileSync(path.join(programs, name), text, { mode: 0o755 });
       return () => fs.readFileSync(record, 'utf8');
     },
   };

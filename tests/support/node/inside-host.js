@@ -25,7 +25,7 @@ function authorize(clientID = 'client') {
   );
 }
 
-/** Sets up native code's AI calls, and gives a function that makes the one it names and resolves with its text. */
+/** Gives a function that has native code make the AI call it names, and resolves with that call's text. */
 function loadAI({ autoPresent }) {
   // The programs that the library starts are not built for a sanitizer's runtime.
   delete process.env.LD_PRELOAD;

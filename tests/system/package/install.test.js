@@ -17,8 +17,8 @@ test('a program and an add-on build outside the tree, on a package that has been
   fs.renameSync(inFolder('installed'), inFolder('moved'));
   fs.cpSync(__dirname, inFolder('source'), { recursive: true });
   fs.cpSync(path.join(root, 'examples/ask'), inFolder('source/ask'), { recursive: true });
-  const nodeHeaders = require('node-api-headers').include_dir;
-  cmake('-GNinja', '-Ssource', '-Bbuild', `-DCMAKE_PREFIX_PATH=${inFolder('moved')}`, `-DNODE_API_HEADERS=${nodeHeaders}`);
+  const nodeHeaders = `-DNODE_API_HEADERS=${require('node-api-headers').include_dir}`;
+  cmake('-GNinja', '-Ssource', '-Bbuild', `-DCMAKE_PREFIX_PATH=${inFolder('moved')}`, nodeHeaders);
   cmake('--build', 'build');
 
   const world = await startWorld(t);

@@ -5,21 +5,22 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 
-const { oauthClient } = require('../../support/node/ask');
 const { buildFolder, temporaryFolder } = require('../../support/node/host');
 const { until } = require('../../support/node/waiting');
 const { answerText, refusal, startWorld } = require('../world');
 
 const answered = { status: 0, output: `${answerText}\n`, errors: '' };
+const credentials = btoa('tarvenix:development-secret');
 const outOfCredits = 'com.dunmir.quorvo.ai.error 2: You are out of AI credits.\n';
 
 const event = (members) => `data: ${JSON.stringify({ sequence_number: 0, ...members })}\n\n`;
 const delta = (text) => event({ type: 'response.output_text.delta', item_id: 'message', delta: text });
-const bearers = async (service) => (await service.requestsTo('/ai')).map(({ headers }) => headers.authorization);
+const bearers = async (service) => (await service.requestsTo('/ai')).map((got) => got.headers.authorization);
 
-/** Runs the library until its start has checked the customer, as a call that comes earlier does not wait for that. */
+/** Runs the library until its start has checked the customer, which a call does not wait for. */
 async function launchAs(world, cid) {
-  world.agent.script('fetchCustomerIdentityWithCallback', { reply: { identity: { public_id: 'public', cid } } });
+  const identity = { public_id: 'public', cid };
+  world.agent.script('fetchCustomerIdentityWithCallback', { reply: { identity } });
   const host = world.startHost(({ loadManager, resumed }) => loadManager() && resumed());
   await until(() => world.storedIdentity()?.cid === cid);
   await host.finished();
@@ -34,7 +35,7 @@ test("the agent's code buys a token, which the keyring keeps until the customer 
   const [exchange, ...more] = await world.service.requestsTo('/auth/v1/token');
   assert.deepEqual(more, []);
   assert.equal(JSON.parse(exchange.body).code, 'development-code');
-  assert.equal(exchange.headers.authorization, `Basic ${btoa('tarvenix:development-secret')}`);
+  assert.equal(exchange.headers.authorization, `Basic ${credentials}`);
   assert.equal(world.storedToken().accessToken, 'access-1');
 
   await launchAs(world, 'second');
@@ -71,10 +72,11 @@ test('text is printed as it comes, and a failure in mid-stream is an error', asy
   const world = await startWorld(t);
   const response = { id: 'id', model: 'small', status: 'failed', created_at: 1, parallel_tool_calls: true };
   const failed = (error) => event({ type: 'response.failed', response: { ...response, error } });
+  const errorEvent = event({ type: 'error', code: '7', message: 'Too hot.', param: '' });
   const rows = [
-    [event({ type: 'error', code: '7', message: 'Too hot.', param: '' }), 'end', /^WebServiceError 3: .*Too hot\./],
-    [failed({ code: '8', message: 'Too cold.' }), 'end', /^com\.dunmir\.quorvo\.ai\.SSE\.error 8: Too cold\./],
-    [failed(null), 'end', /^com\.dunmir\.quorvo\.ai\.SSE\.error -1: /],
+    [errorEvent, 'end', /^WebServiceError 3: .*Too hot\./],
+    [failed({ code: '8', message: 'Too cold.' }), 'end', /^\S+\.SSE\.error 8: Too cold\./],
+    [failed(null), 'end', /^\S+\.SSE\.error -1: /],
     ['data: {\n\n', 'end', /^NSCocoaErrorDomain \d+: ./],
     [': nothing\n', 'truncate', /^NSURLErrorDomain -\d+: ./],
   ];
@@ -160,9 +162,10 @@ test('no code, token or secret is left in a file, a metric or an error', async (
 
   const files = [world.home, world.keyring.folder]
     .flatMap((folder) => fs.readdirSync(folder, { recursive: true }).map((name) => path.join(folder, name)))
-    .filter((file) => fs.statSync(file).isFile());
-  const traces = JSON.stringify([runs, await world.metrics(2), files.map((file) => fs.readFileSync(file, 'latin1'))]);
+    .filter((file) => fs.statSync(file).isFile())
+    .map((file) => fs.readFileSync(file, 'latin1'));
+  const traces = JSON.stringify([runs, await world.metrics(2), files]);
   assert.match(traces, /Refresh succeeded/);
-  const { QUORVO_CLIENT_ID: id, QUORVO_CLIENT_SECRET: secret } = oauthClient;
-  assert.doesNotMatch(traces, new RegExp(`development-code|(access|refresh)-\\d|${secret}|${btoa(`${id}:${secret}`)}`));
+  assert.doesNotMatch(traces, /development-(code|secret)|(access|refresh)-\d/);
+  assert.ok(!traces.includes(credentials));
 });

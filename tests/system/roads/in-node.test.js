@@ -42,7 +42,8 @@ test('balances are cached until a call finds the credits exhausted', async (t) =
 test('fifty calls that fail at once show one alert, and JavaScript runs on while it is open', async (t) => {
   const world = await startWorld(t);
   const closed = path.join(world.home, 'closed');
-  const alerts = world.scriptProgram('zenity', `echo shown >>$RECORD; until [ -e ${closed} ]; do sleep 0.05; done`);
+  const stayOpen = `while [ -e $RECORD ] && [ ! -e ${closed} ]; do sleep 0.05; done`;
+  const alerts = world.scriptProgram('zenity', `echo shown >>$RECORD; ${stayOpen}`);
   world.service.script('/ai', { ...refusal(429), times: 50 });
   const host = world.startHost(({ loadAI, say }) => {
     const call = loadAI({ autoPresent: true });
