@@ -35,6 +35,22 @@ Task<std::string> credits() {
   co_return (co_await ai().credits()->balances()).totalAvailable.amount.description();
 }
 
+/// Lets go of a stream after its first event.
+Task<std::string> glance() {
+  auto events = co_await ai().responses()->createStream({.model = "endless", .input = {"Go on."}});
+  co_return (co_await events->next()) ? "begun" : "empty";
+}
+
+/// Ends at a stream's first event, and leaves a job that reads the rest.
+Task<std::string> listen() {
+  auto events = co_await ai().responses()->createStream({.model = "endless", .input = {"Go on."}});
+  if (!co_await events->next()) co_return "empty";
+  platform::spawn([events] -> Task<> {
+    while (co_await events->next()) continue;
+  });
+  co_return "begun";
+}
+
 /// Calls back with the call's result, or with its error as text.
 template <Task<std::string> (*call)()>
 void start(const Napi::CallbackInfo& info) {
@@ -54,6 +70,8 @@ Napi::Object registerProbe(Napi::Env env, Napi::Object exports) {
   exports["answer"] = Napi::Function::New<start<answer>>(env);
   exports["stream"] = Napi::Function::New<start<stream>>(env);
   exports["credits"] = Napi::Function::New<start<credits>>(env);
+  exports["glance"] = Napi::Function::New<start<glance>>(env);
+  exports["listen"] = Napi::Function::New<start<listen>>(env);
   return exports;
 }
 

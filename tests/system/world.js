@@ -35,7 +35,7 @@ async function startWorld(t, { withKeyring = false } = {}) {
     keyring,
     home,
     ask: (changes, options) => runAsk(['small', 'Name this archive.'], { ...env, ...changes }, options),
-    startHost: (body, argument) => new Host(t, body, { env, argument }),
+    startHost: (body, argument, changes) => new Host(t, body, { env: { ...env, ...changes }, argument }),
 
     storedToken: () => stored('quorvo-auth', 'vendor_access_token'),
     storedIdentity: () => stored('quorvo-customer-identity', 'customer_identity'),

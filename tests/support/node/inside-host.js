@@ -14,16 +14,19 @@ const load = (name) => require(path.join(process.env.QUORVO_BUILD_DIR, `${name}.
 /** The platform add-on's class. */
 const loadManager = () => load('node_quorvo_binding').QuorvoManager;
 
-/** Resolves with the callback's arguments. A second call of the callback fails the host. */
-function authorize(clientID = 'client') {
+/** Resolves with the arguments of the callback that `start` is given. A second call of it fails the host. */
+function answerOf(start) {
   let calls = 0;
   return new Promise((resolve) =>
-    loadManager().shared.requestAuthorizationCode(clientID, (...answer) => {
+    start((...answer) => {
       if (++calls > 1) process.abort();
       resolve(answer);
     }),
   );
 }
+
+const authorize = (clientID = 'client') =>
+  answerOf((callback) => loadManager().shared.requestAuthorizationCode(clientID, callback));
 
 /** Gives a function that has native code make the AI call it names, and resolves with that call's text. */
 function loadAI({ autoPresent }) {
@@ -32,7 +35,7 @@ function loadAI({ autoPresent }) {
   loadManager();
   const probe = load('ai_probe');
   probe.configure(process.env.QUORVO_CLIENT_ID, process.env.QUORVO_CLIENT_SECRET, autoPresent);
-  return (name) => new Promise((resolve) => probe[name](resolve));
+  return async (name) => (await answerOf(probe[name]))[0];
 }
 
 /** Hands a value to the test, at once and from any thread. */

@@ -5,6 +5,7 @@ const fs = require('node:fs');
 const https = require('node:https');
 const os = require('node:os');
 const path = require('node:path');
+const { setTimeout: sleep } = require('node:timers/promises');
 
 const { play } = require('./answer');
 const { makeCertificate } = require('./certificate');
@@ -42,6 +43,8 @@ class LocalService extends EventEmitter {
   requests = [];
   /** How many answers have neither ended nor been abandoned by their client. */
   openAnswers = 0;
+  /** Gives the answer to a request that no script fits, from the request and the default answer. */
+  vary = (request, answer) => answer;
 
   #server;
   #folder;
@@ -93,9 +96,22 @@ class LocalService extends EventEmitter {
     }
   }
 
-  async close() {
+  /** Drops every connection and refuses new ones, as a killed server does. */
+  async kill() {
     for (const socket of this.#socketsByPort.values()) socket.destroy();
     await new Promise((resolve) => this.#server.close(resolve));
+  }
+
+  /** Listens anew at the same origin. Another process may have the port for a while. */
+  async restart() {
+    await this.kill();
+    const { port, hostname } = new URL(this.origin);
+    while (await once(this.#server.listen(port, hostname), 'listening').then(() => false, () => true))
+      await sleep(50);
+  }
+
+  async close() {
+    await this.kill();
     fs.rmSync(this.#folder, { recursive: true, force: true });
   }
 
@@ -119,7 +135,7 @@ class LocalService extends EventEmitter {
   }
 
   async #serve(request, response) {
-    const answer = this.#takeScript(request.path) ?? this.#defaultAnswer(request);
+    const answer = this.#takeScript(request.path) ?? this.vary(request, this.#defaultAnswer(request));
     this.openAnswers++;
     response.on('close', () => this.openAnswers--);
     if (this.#record) {
