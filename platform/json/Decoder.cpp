@@ -9,6 +9,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/json/Kernel.h"
+
 namespace quorvo::platform::json {
 namespace {
 
@@ -86,6 +88,9 @@ struct Document::Parser {
   static constexpr std::size_t largestKept = 256 * 1024;
 
   simdjson::error_code parse(std::string_view text, std::size_t depth, dom::element& root) {
+    if (!parser.implementation)
+      if (auto error = kernel().create_dom_parser_implementation(text.size(), depth, parser.implementation))
+        return error;
     if (parser.max_depth() != depth)
       if (auto error = parser.allocate(text.size(), depth)) return error;
     return parser.parse(withPadding(text), text.size(), false).get(root);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/base/Text.h"
+#include "platform/json/Kernel.h"
 
 namespace quorvo::platform::json {
 namespace {
@@ -61,7 +62,7 @@ void Encoder::number(double value) {
 }
 
 void Encoder::string(std::string_view value) {
-  if (!isASCII(value) && !simdjson::validate_utf8(value.data(), value.size()))
+  if (!isASCII(value) && !kernel().validate_utf8(value.data(), value.size()))
     return string(repairedUTF8(value));
   append("\"");
   while (!value.empty()) {
