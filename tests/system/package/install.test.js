@@ -27,6 +27,8 @@ test('a program and an add-on build outside the tree, on a package that has been
   world.service.script('/ai', refusal(402));
   assert.match((await ask()).errors, /ai\.error 2: You are out of AI credits\.\n$/);
 
+  assert.match(execFileSync('readelf', ['-d', inFolder('build/guest.node')]).toString(), /NODELETE/);
+
   // The host loads its own copy of the platform add-on, and the guest must join that one.
   const host = world.startHost(({ loadManager, say }, guest) => {
     const QuorvoManager = loadManager();
