@@ -55,7 +55,8 @@ async function writeChunks(response, { chunks, pause, hold }, released) {
  */
 async function play(answer, response, { released, reset }) {
   const { status = 200, headers = {}, body = '', repeat = 1, ending = 'end' } = answer;
-  const { socket } = response;
+  // A response has no socket of its own until the one before it on the connection has finished.
+  const { socket } = response.req;
   if (answer.hold === 'head') await released();
 
   if (answer.raw !== undefined) {
