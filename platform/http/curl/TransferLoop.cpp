@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/application/Application.h"
 #include "platform/base/Immortal.h"
 #include "platform/http/curl/Transfer.h"
 
@@ -59,6 +60,8 @@ void TransferLoop::wake() {
 
 void TransferLoop::haltAtExit() {
   std::atexit([] {
+    // The grace at exit may belong to an older handler, and its requests need the loop.
+    Application::terminate();
     auto& loop = static_cast<TransferLoop&>(*shared());
     if (!loop.isHalted_.exchange(true) && loop.working_.try_lock_for(1s)) loop.working_.unlock();
   });

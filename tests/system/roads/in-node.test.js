@@ -57,3 +57,10 @@ test('fifty calls that fail at once show one alert, and JavaScript runs on while
   assert.deepEqual(await host.finished(), [error]);
   assert.equal(alerts(), 'shown\n');
 });
+
+test('the last metrics go out when only a worker has loaded the add-on', async (t) => {
+  const world = await startWorld(t);
+  world.service.script('/ai', refusal(402));
+  await world.startHost(({ startWorker }) => startWorker(({ loadAI }) => loadAI({ autoPresent: false })('stream'))).finished();
+  await until(() => world.service.requests.some(({ path }) => path.startsWith('/v2/inserts')));
+});
