@@ -37,6 +37,8 @@ function isolatedEnvironment(home) {
     QUORVO_BUILD_DIR: buildFolder,
     ...(runtime && {
       LD_PRELOAD: runtime,
+      // Node would take the fault for itself, and end without a report.
+      ASAN_OPTIONS: 'handle_segv=2',
       LSAN_OPTIONS: `suppressions=${__dirname}/leaks.supp:print_suppressions=0`,
       TSAN_OPTIONS: `suppressions=${__dirname}/races.supp:atexit_sleep_ms=0`,
     }),
