@@ -39,6 +39,11 @@ Value infoOf(CURL* easy, CURLINFO key) {
   return value;
 }
 
+int reportStep(void* receiver, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  static_cast<Exchange::Receiver*>(receiver)->didStep();
+  return 0;
+}
+
 }  // namespace
 
 void Exchange::Release::operator()(void* easy) const { curl_easy_cleanup(easy); }
@@ -99,6 +104,9 @@ void Exchange::configureMessage() {
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &receive<&Exchange::takeChunk>);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &reportStep);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &receiver_);
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 }
 
 void Exchange::addHeaderLine(const std::string& line) {

@@ -13,11 +13,13 @@ namespace quorvo::platform {
 /// One request and its answer on a libcurl handle, without redirects. For the transfer thread only.
 class Exchange {
  public:
-  /// What one of these throws ends the exchange, and is thrown again by `checkResult`.
+  /// What a receiving call throws ends the exchange, and is thrown again by `checkResult`.
   class Receiver {
    public:
     virtual void receiveHead(HTTPURLResponse head) = 0;
     virtual void receiveBody(std::string_view chunk) = 0;
+    /// libcurl is between two steps of the exchange, and outside OpenSSL.
+    virtual void didStep() noexcept = 0;
 
    protected:
     ~Receiver() = default;

@@ -106,4 +106,6 @@ void Transfer::receiveBody(std::string_view chunk) {
   if (!redirectStatus_) delegate_->didReceiveData(*this, chunk);
 }
 
+void Transfer::didStep() noexcept { loop_.parkIfHalted(); }
+
 }  // namespace quorvo::platform

@@ -43,6 +43,7 @@ class Transfer final : public URLSessionDataTask,
   void followRedirect(std::int64_t statusCode);
   void receiveHead(HTTPURLResponse head) override;
   void receiveBody(std::string_view chunk) override;
+  void didStep() noexcept override;
 
   TransferLoop& loop_;
   std::atomic<bool> isSubmitted_ = false;

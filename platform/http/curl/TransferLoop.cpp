@@ -20,6 +20,9 @@ using namespace std::chrono_literals;
 /// The descriptors are the host's, so a burst of requests waits for connections instead of taking them all.
 constexpr long mostConnectionsToAHost = 128;
 
+/// A step takes milliseconds. An exit that gives up on one may crash, so only a stuck thread should reach this.
+constexpr auto longestStep = 5s;
+
 int pollMilliseconds(Seconds span) {
   return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(std::min<Seconds>(span, 24h)).count());
 }
@@ -63,14 +66,23 @@ void TransferLoop::haltAtExit() {
     // The grace at exit may belong to an older handler, and its requests need the loop.
     Application::terminate();
     auto& loop = static_cast<TransferLoop&>(*shared());
-    if (!loop.isHalted_.exchange(true) && loop.working_.try_lock_for(1s)) loop.working_.unlock();
+    if (!loop.isHalted_.exchange(true) && loop.working_.try_lock_for(longestStep)) loop.working_.unlock();
   });
+}
+
+void TransferLoop::parkIfHalted() {
+  if (!isHalted_) return;
+  working_.unlock();
+  // A thread's end runs OpenSSL's clean-up for that thread, which must not meet the one for the process.
+  while (true) std::this_thread::sleep_for(24h);
 }
 
 void TransferLoop::run() {
   std::unique_lock lock(working_);
-  if (!isHalted_) startLibcurl();
-  while (!isHalted_ && multi_) {
+  parkIfHalted();
+  startLibcurl();
+  while (multi_) {
+    parkIfHalted();
     admitArrivals();
     int running = 0;
     curl_multi_perform(multi_, &running);
@@ -81,11 +93,9 @@ void TransferLoop::run() {
     curl_multi_poll(multi_, nullptr, 0, pollMilliseconds(untilDue), nullptr);
     lock.lock();
   }
+  parkIfHalted();
   lock.unlock();
-  if (!isHalted_) return failArrivals();
-
-  // A thread's end runs OpenSSL's clean-up for that thread, which must not meet the one for the process.
-  while (true) std::this_thread::sleep_for(24h);
+  failArrivals();
 }
 
 void TransferLoop::failArrivals() {

@@ -26,6 +26,9 @@ class TransferLoop final : public URLSession {
   /// Keeps the thread out of libcurl from the process's exit on, since OpenSSL's exit handler frees what a
   /// transfer uses. Handlers run newest first, so this protects against those registered before the call.
   static void haltAtExit();
+  /// Never returns once the loop is halted. The thread calls it at every step, since one round over many new
+  /// connections can take longer than an exit may wait.
+  void parkIfHalted();
 
  private:
   void run();

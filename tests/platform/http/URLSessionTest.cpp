@@ -296,5 +296,32 @@ TEST_F(URLSessionTest, TheProcessMayExitAtAnyPointOfATransfer) {
   for (auto delay = 50us; delay < 200ms; delay *= 2) EXPECT_EXIT(exitAfter(delay), ExitedWithCode(0), "");
 }
 
+TEST_F(URLSessionTest, AnExitStopsTheThreadInTheMiddleOfALongRound) {
+  static std::atomic<int> heads = 0;
+  struct Slow : Tally {
+    ResponseDisposition didReceiveResponse(URLSessionDataTask&, URLResponse) override {
+      ++heads;
+      std::this_thread::sleep_for(200ms);
+      return disposition;
+    }
+  };
+  constexpr int transfers = 60;
+  service.script("/", {.hold = Answer::Hold::head, .times = transfers});
+  auto exitDuringTheRound = [this] {
+    // Like OpenSSL's, this handler is older than the session's, and runs after it.
+    std::atexit([] {
+      int before = heads;
+      std::this_thread::sleep_for(300ms);
+      std::_Exit(heads == before ? 0 : 1);
+    });
+    for (int count = 0; count < transfers; ++count) session.dataTask(get(), std::make_shared<Slow>())->resume();
+    while (service.openAnswers() < transfers) std::this_thread::sleep_for(10ms);
+    service.release(transfers);
+    while (heads < 3) std::this_thread::sleep_for(10ms);
+    std::exit(2);
+  };
+  EXPECT_EXIT(exitDuringTheRound(), ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace quorvo::platform
