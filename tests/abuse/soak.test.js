@@ -43,14 +43,14 @@ async function soak({ assert, resumed, say }, seed) {
   say({ outcomes, logLines, usageEvents, requests, misplacedRequests, samples });
 }
 
-/** Kills a peer and restarts it, at least once and until `end`. Gives how often. */
-async function harass(kill, restart, random, end) {
+/** Kills a peer and restarts it, at least once and until `end` or the test's failure. Gives how often. */
+async function harass(kill, restart, random, { end, signal }) {
   const longestLife = Math.min(8000, run.seconds * 300);
   let kills = 0;
   do {
-    await sleep(random.below(longestLife));
+    await sleep(random.below(longestLife), null, { signal });
     await kill();
-    await sleep(random.below(longestLife / 8));
+    await sleep(random.below(longestLife / 8), null, { signal });
     await restart();
     kills++;
   } while (Date.now() < end);
@@ -73,11 +73,11 @@ test(`a host works for ${run.seconds} s while its peers are killed and restarted
   await unlessHung(host.next(), host);
   const stopRequests = sendRequests(t, peers);
 
-  const end = Date.now() + run.seconds * 1000;
+  const span = { end: Date.now() + run.seconds * 1000, signal: t.signal };
   const kills = await Promise.all([
-    harass(() => agent.stop(), () => agent.restart(), new Random(random.seed()), end),
-    harass(() => keyring.kill(), () => keyring.restart(), new Random(random.seed()), end),
-    harass(() => service.kill(), () => service.restart(), new Random(random.seed()), end),
+    harass(() => agent.stop(), () => agent.restart(), new Random(random.seed()), span),
+    harass(() => keyring.kill(), () => keyring.restart(), new Random(random.seed()), span),
+    harass(() => service.kill(), () => service.restart(), new Random(random.seed()), span),
   ]);
   peers.behave();
   const accepted = await unlessHung(stopRequests(), host);
