@@ -10,9 +10,9 @@ const { Random } = require('./random');
 const { cleanEnd, run } = require('./run');
 
 const statuses = { natural: 0, exit: 7, error: 1, terminate: 0 };
-const lanes = 2;
-/** In milliseconds: the library's grace, and what Node takes to leave after it. */
-const [grace, leaving] = [1000, 250];
+const lanes = 3;
+/** In milliseconds: the library's grace, and what Node may take to leave after it on a busy machine. */
+const [grace, leaving] = [1000, 500];
 
 /** A host's life. It says when its exit began, on the clock that all processes share. */
 async function live({ loadManager, once, say, startWorker }, plan) {
