@@ -1,6 +1,7 @@
 #include "platform/http/curl/TransferLoop.h"
 
 #include <curl/curl.h>
+#include <malloc.h>
 #include <openssl/crypto.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "platform/application/Application.h"
 #include "platform/base/Immortal.h"
+#include "platform/dispatch/Clock.h"
 #include "platform/http/curl/Transfer.h"
 
 namespace quorvo::platform {
@@ -88,6 +90,7 @@ void TransferLoop::run() {
     curl_multi_perform(multi_, &running);
     concludeEndedExchanges();
     Seconds untilDue = attendToTransfers();
+    trimAfterFlood();
 
     lock.unlock();
     curl_multi_poll(multi_, nullptr, 0, pollMilliseconds(untilDue), nullptr);
@@ -143,6 +146,15 @@ void TransferLoop::concludeEndedExchanges() {
         std::ranges::find_if(transfers_, [&](auto& transfer) { return transfer->owns(ended->easy_handle); });
     if (owner != transfers_.end()) (*owner)->conclude(ended->data.result);
   }
+}
+
+void TransferLoop::trimAfterFlood() {
+  constexpr std::size_t floodSize = 500;
+  if (transfers_.size() >= floodSize) isFlooded_ = true;
+  if (!isFlooded_ || transfers_.size() > floodSize / 10) return;
+  isFlooded_ = false;
+  // By then their callers have let go of the answers too.
+  Clock::system()->after(1s, DispatchQueue::global(), [] { malloc_trim(0); }).detach();
 }
 
 }  // namespace quorvo::platform

@@ -39,6 +39,8 @@ class TransferLoop final : public URLSession {
   /// Gives the time until one of them is due.
   Seconds attendToTransfers();
   void concludeEndedExchanges();
+  /// The allocator would keep the pages of a flood of transfers for the rest of the host's life.
+  void trimAfterFlood();
 
   std::mutex arrivalsMutex_;
   std::vector<std::shared_ptr<Transfer>> arrivals_;
@@ -49,6 +51,7 @@ class TransferLoop final : public URLSession {
   /// Held by the thread except while it waits for the network.
   std::timed_mutex working_;
   std::vector<std::shared_ptr<Transfer>> transfers_;
+  bool isFlooded_ = false;
 };
 
 }  // namespace quorvo::platform
