@@ -12,8 +12,7 @@ const { cleanEnd, run, unlessHung } = require('./run');
 const allowedGrowth = { threads: 2, descriptors: 4, kilobytes: 4096 };
 
 /** The host: it works until the test waits for its end, and then says how that went. */
-async function soak({ assert, resumed, say }, seed) {
-  const fs = require('node:fs');
+async function soak({ assert, resources, resumed, say }, seed) {
   const { Traffic } = require('./tests/abuse/traffic');
   require('node:v8').setFlagsFromString('--expose-gc');
   const gc = require('node:vm').runInNewContext('gc');
@@ -30,9 +29,7 @@ async function soak({ assert, resumed, say }, seed) {
   const samples = [];
   const sampler = setInterval(() => {
     gc();
-    const status = fs.readFileSync('/proc/self/status', 'utf8');
-    const [threads, kilobytes] = [/Threads:\s*(\d+)/, /RssAnon:\s*(\d+)/].map((line) => Number(line.exec(status)[1]));
-    samples.push({ threads, descriptors: fs.readdirSync('/proc/self/fd').length, kilobytes });
+    samples.push(resources());
   }, 1000);
   await resumed();
   clearInterval(sampler);

@@ -22,7 +22,8 @@ using namespace std::chrono_literals;
 /// The descriptors are the host's, so a burst of requests waits for connections instead of taking them all.
 constexpr long mostConnectionsToAHost = 128;
 
-/// A step takes milliseconds. An exit that gives up on one may crash, so only a stuck thread should reach this.
+/// A step takes milliseconds. An exit that gives up on one may crash, so only a stuck thread should reach
+/// this.
 constexpr auto longestStep = 5s;
 
 int pollMilliseconds(Seconds span) {

@@ -314,7 +314,8 @@ TEST_F(URLSessionTest, AnExitStopsTheThreadInTheMiddleOfALongRound) {
       std::this_thread::sleep_for(300ms);
       std::_Exit(heads == before ? 0 : 1);
     });
-    for (int count = 0; count < transfers; ++count) session.dataTask(get(), std::make_shared<Slow>())->resume();
+    for (int count = 0; count < transfers; ++count)
+      session.dataTask(get(), std::make_shared<Slow>())->resume();
     while (service.openAnswers() < transfers) std::this_thread::sleep_for(10ms);
     service.release(transfers);
     while (heads < 3) std::this_thread::sleep_for(10ms);

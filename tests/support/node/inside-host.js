@@ -38,6 +38,15 @@ function loadAI({ autoPresent }) {
   return async (name) => (await answerOf(probe[name]))[0];
 }
 
+const statusOf = (name) => Number(fs.readFileSync('/proc/self/status', 'utf8').split(`${name}:`)[1].match(/\d+/));
+
+/** What the process holds. Its memory is the resident part that no file backs. */
+const resources = () => ({
+  threads: statusOf('Threads'),
+  descriptors: fs.readdirSync('/proc/self/fd').length,
+  kilobytes: statusOf('RssAnon'),
+});
+
 /** Hands a value to the test, at once and from any thread. */
 function say(value) {
   let rest = Buffer.from(`${JSON.stringify(value)}\n`);
@@ -53,4 +62,16 @@ function startWorker(body, argument) {
   return new Worker(script, { eval: true });
 }
 
-module.exports = { assert, authorize, load, loadAI, loadManager, once, parentPort, resumed, say, startWorker };
+module.exports = {
+  assert,
+  authorize,
+  load,
+  loadAI,
+  loadManager,
+  once,
+  parentPort,
+  resources,
+  resumed,
+  say,
+  startWorker,
+};

@@ -61,6 +61,22 @@ test('fifty calls that fail at once show one alert, and JavaScript runs on while
 test('the last metrics go out when only a worker has loaded the add-on', async (t) => {
   const world = await startWorld(t);
   world.service.script('/ai', refusal(402));
-  await world.startHost(({ startWorker }) => startWorker(({ loadAI }) => loadAI({ autoPresent: false })('stream'))).finished();
+  const host = world.startHost(({ startWorker }) =>
+    startWorker(({ loadAI }) => loadAI({ autoPresent: false })('stream')),
+  );
+  await host.finished();
   await until(() => world.service.requests.some(({ path }) => path.startsWith('/v2/inserts')));
+});
+
+const skip = 'QUORVO_SANITIZER_RUNTIME' in process.env && 'a sanitizer has an allocator of its own';
+test('the memory of a flood of calls goes back to the system', { skip }, async (t) => {
+  const world = await startWorld(t);
+  const host = world.startHost(async ({ loadAI, resources }) => {
+    const call = loadAI({ autoPresent: false });
+    await call('answer');
+    const before = resources().kilobytes;
+    await Promise.all(Array.from({ length: 2000 }, () => call('answer')));
+    await require('./tests/support/node/waiting').until(() => resources().kilobytes - before < 40_000);
+  });
+  await host.finished();
 });
