@@ -47,12 +47,9 @@ struct Pieces {
     return {address.substr(0, colon), address.substr(colon + 1)};
   }
 
-  /// The path up to its last component, and that component.
-  std::pair<std::string_view, std::string_view> folderAndName() const {
+  std::string_view lastComponent() const {
     std::string_view trimmed = path.substr(0, path.find_last_not_of('/') + 1);
-    if (trimmed.empty()) return {path, {}};
-    std::size_t start = trimmed.rfind('/') + 1;
-    return {trimmed.substr(0, start), trimmed.substr(start)};
+    return trimmed.substr(trimmed.rfind('/') + 1);
   }
 };
 
@@ -145,7 +142,7 @@ std::optional<int> URL::port() const {
 
 std::string URL::path() const { return percentDecoded(Pieces(text_).path); }
 
-std::string URL::lastPathComponent() const { return percentDecoded(Pieces(text_).folderAndName().second); }
+std::string URL::lastPathComponent() const { return percentDecoded(Pieces(text_).lastComponent()); }
 
 std::optional<std::string> URL::query() const {
   std::string_view query = Pieces(text_).query;
@@ -165,12 +162,6 @@ URL URL::appendingEscapedPath(std::string_view escaped) const {
   Pieces pieces(text_);
   std::string path = fmt::format("{}{}{}", pieces.path, pieces.path.ends_with('/') ? "" : "/", escaped);
   pieces.path = path;
-  return URL(pieces.joined());
-}
-
-URL URL::deletingLastPathComponent() const {
-  Pieces pieces(text_);
-  pieces.path = pieces.folderAndName().first;
   return URL(pieces.joined());
 }
 

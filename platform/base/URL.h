@@ -52,7 +52,6 @@ class URL {
   URL appendingPathComponent(std::string_view component) const;
   /// Appends exactly one segment: slashes are escaped too.
   URL appendingPathSegment(std::string_view segment) const;
-  URL deletingLastPathComponent() const;
   /// Keeps the items that the URL already has in front. With no items at all, the query is empty but there.
   URL appendingQueryItems(std::span<const URLQueryItem> items) const;
 

@@ -46,7 +46,7 @@ TEST(URL, KeepsAppendedTextInItsPlace) {
   URL url = URL::parse("https://host/?v=1")->appendingPathComponent("ai/v1").appendingPathSegment("../x?");
   EXPECT_EQ(url.appendingQueryItems(items).absoluteString(),
             "https://host/ai/v1/..%2Fx%3F?v=1&a%26b=c%23d%20e%2B");
-  EXPECT_EQ(URL::fileURL("/tmp/a #%/b").deletingLastPathComponent().path(), "/tmp/a #%/");
+  EXPECT_EQ(URL::fileURL("/tmp/a #%/b").path(), "/tmp/a #%/b");
 }
 
 TEST(UUID, IsRandomAndWellFormed) {
