@@ -60,18 +60,23 @@ test('numbers are converted as JavaScript does, and a failed conversion throws',
 
 test('an authorization right after loading gets its code, for the identifier as a string', async (t) => {
   const { agent, env } = await startDesktop(t, {
-    xpcAPIVersionWithCallback: { delay: 100 },
+    xpcAPIVersionWithCallback: { hold: true },
     provideAuthCodeWithClientID: { reply: ({ clientID }) => ({ code: `for ${clientID}` }) },
   });
-  const said = await runHost(t, ({ assert, loadManager, say }) => {
+  const host = new Host(t, ({ assert, loadManager, say }) => {
     const { shared } = loadManager();
     for (const given of [[], ['client'], ['client', 42], [Symbol(), say]])
       assert.throws(() => shared.requestAuthorizationCode(...given));
     for (const clientID of ['é', undefined, null, 'cut\0here', '\ud800'])
       shared.requestAuthorizationCode(clientID, (...answer) => say(answer));
+    say('requested');
   }, { env });
+  assert.equal(await host.next(), 'requested');
+  await agent.waitFor('xpcAPIVersionWithCallback');
+  agent.release();
+
   const asked = ['é', 'undefined', 'null', 'cut', '\ufffd'];
-  assert.deepEqual(said, asked.map((clientID) => [`for ${clientID}`, null]));
+  assert.deepEqual(await host.finished(), asked.map((clientID) => [`for ${clientID}`, null]));
   assert.equal(agent.count('provideAuthCodeWithClientID'), 5);
 });
 
