@@ -6,9 +6,8 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { setTimeout: sleep } = require('node:timers/promises');
 
-const { buildFolder, native } = require('../harness');
+const { buildFolder, median, native } = require('../harness');
 
-const median = (samples) => samples.toSorted((a, b) => a - b)[samples.length >> 1];
 const secondsSince = (start) => Number(process.hrtime.bigint() - start) / 1e9;
 
 const authorize = (manager) =>

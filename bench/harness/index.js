@@ -41,6 +41,8 @@ function native(program, measurement, ...args) {
   return command(path.join(buildFolder, 'bench', program), measurement, ...args);
 }
 
+const median = (samples) => samples.toSorted((a, b) => a - b)[samples.length >> 1];
+
 async function secondsOf(body) {
   const start = performance.now();
   await body();
@@ -63,4 +65,4 @@ async function secondsPerCall(body) {
   }
 }
 
-module.exports = { buildFolder, command, native, secondsOf, secondsPerCall };
+module.exports = { buildFolder, command, median, native, secondsOf, secondsPerCall };

@@ -6,6 +6,8 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 
+const { deadEnds } = require('../../tests/support/node/host');
+const { median } = require('./index');
 const { heading, judge } = require('./table');
 
 /** An environment in which nothing reaches the developer's own files, bus, display or network. */
@@ -17,13 +19,7 @@ function isolate(environment, folder) {
     isolated[name] = path.join(folder, name);
     fs.mkdirSync(isolated[name], { mode: 0o700 });
   }
-  return {
-    ...isolated,
-    DBUS_SESSION_BUS_ADDRESS: `unix:path=${folder}/no-bus`,
-    QUORVO_AI_URL: 'https://127.0.0.1:1',
-    QUORVO_AUTH_URL: 'https://127.0.0.1:1/auth',
-    QUORVO_STATISTICS_URL: 'https://127.0.0.1:1',
-  };
+  return { ...isolated, ...deadEnds(folder) };
 }
 
 /** Changes `process.env` in place, so that add-ons see it too. */
@@ -31,8 +27,6 @@ function setEnvironment(environment) {
   for (const name of Object.keys(process.env)) delete process.env[name];
   Object.assign(process.env, environment);
 }
-
-const median = (samples) => samples.toSorted((a, b) => a - b)[samples.length >> 1];
 
 /** The median of each side. The sides take turns, so that a change in the machine's load hits both. */
 async function measure({ figure, ours, theirs, runs = 7 }) {

@@ -18,7 +18,9 @@ const answer = (sentences) => ({
     {
       type: 'output_text',
       text: prose(sentences),
-      annotations: [{ type: 'url_citation', start_index: 0, end_index: 9, title: 'Notes', url: 'https://a.example/notes' }],
+      annotations: [
+        { type: 'url_citation', start_index: 0, end_index: 9, title: 'Notes', url: 'https://a.example/notes' },
+      ],
     },
   ],
 });

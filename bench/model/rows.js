@@ -28,11 +28,12 @@ module.exports = ({ folder }) => {
     };
   }
   const parse = (text) => JSON.parse(text);
+  const parseImage = (text) => Buffer.from(parse(text).data[0].b64_json, 'base64');
 
   return [
     {
       figure: 'Decoding a 3 MB image answer to bytes',
-      ...against('image', '`JSON.parse` + `Buffer.from`', (text) => Buffer.from(parse(text).data[0].b64_json, 'base64')),
+      ...against('image', '`JSON.parse` + `Buffer.from`', parseImage),
       atMost: 1,
     },
     { figure: 'Decoding a 50 KB response', ...against('response', '`JSON.parse`', parse), atMost: 1 / 1.2 },

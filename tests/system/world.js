@@ -7,9 +7,8 @@ const path = require('node:path');
 
 const { Keyring } = require('../support/keyring/keyring');
 const { oauthClient, runAsk } = require('../support/node/ask');
-const { bundleIdentifier, startDesktop } = require('../support/node/desktop');
+const { bundleIdentifier, startDesktop, startService } = require('../support/node/desktop');
 const { Host, isolatedEnvironment } = require('../support/node/host');
-const { LocalService } = require('../support/service/local-service');
 
 const answerText = 'Holiday photos, summer 2024';
 
@@ -18,8 +17,7 @@ const refusal = (status) => ({ status, body: JSON.stringify({ error: { message: 
 /** A bus with the agent and, if asked for, a keyring; the web services; and a home. There is no display. */
 async function startWorld(t, { withKeyring = false } = {}) {
   const desktop = await startDesktop(t);
-  const service = await LocalService.start();
-  t.after(() => service.close());
+  const service = await startService(t);
   const keyring = withKeyring ? await Keyring.start(desktop.bus) : null;
   t.after(() => keyring?.stop());
 

@@ -5,14 +5,8 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
+const { startService } = require('../../support/node/desktop');
 const { Host, runHost } = require('../../support/node/host');
-const { LocalService } = require('../../support/service/local-service');
-
-async function startService(t) {
-  const service = await LocalService.start();
-  t.after(() => service.close());
-  return service;
-}
 
 for (const ending of ['an empty event loop', 'process.exit()']) {
   test(`the last events go out at ${ending}, though the service never answers`, { timeout: 60_000 }, async (t) => {

@@ -3,11 +3,11 @@
 const { EventEmitter, once } = require('node:events');
 const { Message, Variant, sessionBus } = require('@particle/dbus-next');
 
-const NAME = 'com.quorvo.ProvisioningService';
-const PATH = '/com/quorvo/ProvisioningService';
+const busName = 'com.quorvo.ProvisioningService';
+const objectPath = '/com/quorvo/ProvisioningService';
 
 /** What a current agent with a signed-in customer answers. `null` marks the one-way message. */
-const DEFAULT_REPLIES = {
+const defaultReplies = {
   checkConnectionWithCallback: { connected: true },
   xpcAPIVersionWithCallback: { version: '3.4.0' },
   provideAuthCodeWithClientID: { code: 'development-code' },
@@ -75,7 +75,7 @@ class DevelopmentAgent extends EventEmitter {
    * - `hold`: true to wait for `release()`.
    */
   script(method, behaviour) {
-    if (!Object.hasOwn(DEFAULT_REPLIES, method)) throw new Error(`The agent has no method ${method}`);
+    if (!Object.hasOwn(defaultReplies, method)) throw new Error(`The agent has no method ${method}`);
     this.#behaviours.set(method, behaviour);
   }
 
@@ -111,19 +111,19 @@ class DevelopmentAgent extends EventEmitter {
     await new Promise((resolve, reject) => {
       // The listener stays: a bus that goes away later is no reason to end the process.
       bus.on('error', reject);
-      bus.requestName(NAME).then(resolve, reject);
+      bus.requestName(busName).then(resolve, reject);
     });
   }
 
   #receive(bus, message) {
     const { path, member: method, signature, body } = message;
-    const isOurs = path === PATH && message.interface === NAME && Object.hasOwn(DEFAULT_REPLIES, method);
+    const isOurs = path === objectPath && message.interface === busName && Object.hasOwn(defaultReplies, method);
     if (!isOurs || signature !== 'a{sv}') return false;
 
     const call = { method, args: mapValues(body[0], fromVariant) };
     this.calls.push(call);
     this.#counts.set(method, this.count(method) + 1);
-    if (DEFAULT_REPLIES[method]) {
+    if (defaultReplies[method]) {
       const behaviour = this.#behaviours.get(method) ?? {};
       const answer = () => this.#answer(bus, message, call, behaviour);
       if (behaviour.hold) this.#held.push(answer);
@@ -134,7 +134,7 @@ class DevelopmentAgent extends EventEmitter {
     return true;
   }
 
-  #answer(bus, message, { method, args }, { reply = DEFAULT_REPLIES[method], signature, body, busError }) {
+  #answer(bus, message, { method, args }, { reply = defaultReplies[method], signature, body, busError }) {
     if (bus !== this.#bus || !bus._connection.stream.writable) return;
     if (busError) return bus.send(Message.newError(message, busError, 'The development agent refuses.'));
     if (signature !== undefined) return bus.send(Message.newMethodReturn(message, signature, body));
@@ -144,4 +144,4 @@ class DevelopmentAgent extends EventEmitter {
   }
 }
 
-module.exports = { DevelopmentAgent, DEFAULT_REPLIES };
+module.exports = { DevelopmentAgent };

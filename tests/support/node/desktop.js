@@ -1,12 +1,13 @@
 'use strict';
 
-// The desktop around a test's host. Each piece goes with the test.
+// The desktop and the web services around a test's host. Each piece goes with the test.
 
 const fs = require('node:fs');
 const path = require('node:path');
 
 const { DevelopmentAgent } = require('../agent/development-agent');
 const { PrivateBus } = require('../bus/private-bus');
+const { LocalService } = require('../service/local-service');
 const { temporaryFolder } = require('./host');
 
 const bundleIdentifier = 'com.tarvenix.app';
@@ -15,6 +16,12 @@ async function startBus(t) {
   const bus = await PrivateBus.start();
   t.after(() => bus.stop());
   return bus;
+}
+
+async function startService(t) {
+  const service = await LocalService.start();
+  t.after(() => service.close());
+  return service;
 }
 
 /** A bus, an agent and an application bundle. Give `env` to the host; `logs()` reads its log files. */
@@ -36,4 +43,4 @@ async function startDesktop(t, behaviours) {
   };
 }
 
-module.exports = { bundleIdentifier, startBus, startDesktop };
+module.exports = { bundleIdentifier, startBus, startDesktop, startService };

@@ -21,6 +21,14 @@ function temporaryFolder(t) {
   return folder;
 }
 
+/** Settings that lead to no bus and to no web service. */
+const deadEnds = (folder) => ({
+  DBUS_SESSION_BUS_ADDRESS: `unix:path=${folder}/no-bus`,
+  QUORVO_AI_URL: 'https://127.0.0.1:1',
+  QUORVO_AUTH_URL: 'https://127.0.0.1:1/auth',
+  QUORVO_STATISTICS_URL: 'https://127.0.0.1:1',
+});
+
 /** An environment that reaches none of the developer's own files, bus, display or network. */
 function isolatedEnvironment(home) {
   const runtime = process.env.QUORVO_SANITIZER_RUNTIME;
@@ -30,10 +38,7 @@ function isolatedEnvironment(home) {
     XDG_DATA_HOME: path.join(home, 'data'),
     XDG_CONFIG_HOME: path.join(home, 'config'),
     XDG_RUNTIME_DIR: home,
-    DBUS_SESSION_BUS_ADDRESS: `unix:path=${home}/no-bus`,
-    QUORVO_AI_URL: 'https://127.0.0.1:1',
-    QUORVO_AUTH_URL: 'https://127.0.0.1:1/auth',
-    QUORVO_STATISTICS_URL: 'https://127.0.0.1:1',
+    ...deadEnds(home),
     QUORVO_BUILD_DIR: buildFolder,
     ...(runtime && {
       LD_PRELOAD: runtime,
@@ -97,4 +102,4 @@ function inspector(name) {
     execFileSync(tool, [...options, file], { maxBuffer: 2 ** 28 }).toString().trim();
 }
 
-module.exports = { Host, buildFolder, inspector, isolatedEnvironment, root, runHost, temporaryFolder };
+module.exports = { Host, buildFolder, deadEnds, inspector, isolatedEnvironment, root, runHost, temporaryFolder };
