@@ -3,6 +3,7 @@
 #include "sdk/ai-adapters/QuorvoAIErrorPresenterAdapter.h"
 #include "sdk/ai-adapters/QuorvoAILoggerAdapter.h"
 #include "tests/support/common/Waiting.h"
+#include "tests/support/desktop/ScriptedDesktop.h"
 #include "tests/support/logging/RecordingLogger.h"
 
 namespace quorvo {
@@ -14,23 +15,18 @@ using enum QuorvoAIError::ErrorCode;
 URL page(std::string_view name) { return URL::parse("https://quorvo.example")->appendingPathComponent(name); }
 
 /// An agent with recovery pages, and a user who always picks the first button.
-struct Surroundings : RecoveryURLsProviderProtocol, AlertPresenter, Workspace {
+struct Surroundings : RecoveryURLsProviderProtocol, test::ScriptedDesktop {
+  Surroundings() { choice = 0; }
+
   void recoveryURLs(std::function<void(RecoveryURLs)> completion) override {
     ++questions;
     completion(pages);
   }
-  Task<std::optional<std::int64_t>> runModal(Alert alert) override {
-    shown.push_back(alert.messageText);
-    co_return 0;
-  }
-  void open(const URL& url) override { opened.push_back(url.lastPathComponent()); }
 
   RecoveryURLs pages = {{RecoveryUrlKey::account, page("account")},
                         {RecoveryUrlKey::support, page("support")},
                         {RecoveryUrlKey::rateLimits, page("limits")}};
   int questions = 0;
-  std::vector<std::string> shown;
-  std::vector<std::string> opened;
 };
 
 TEST(AIErrorPresenter, LeadsToTheErrorsOwnPageOrTheAgentsPageForItsCode) {
@@ -43,13 +39,14 @@ TEST(AIErrorPresenter, LeadsToTheErrorsOwnPageOrTheAgentsPageForItsCode) {
   withPage.updateLocalizedStrings("It failed.", {}, {}, "Help", "Close");
   runMainLoop(presenter.present(withPage));
   EXPECT_EQ(world->questions, 0);
-  EXPECT_EQ(world->shown.at(0), "It failed.");
+  EXPECT_EQ(world->shown.at(0).messageText, "It failed.");
 
   for (auto code : {general, rateLimit, insufficientCredits, modelNotAllowed})
     runMainLoop(presenter.present(QuorvoAIError(code)));
   world->pages.clear();
   runMainLoop(presenter.present(QuorvoAIError(general)));
-  EXPECT_THAT(world->opened, testing::ElementsAre("own", "support", "limits", "account", "support"));
+  EXPECT_THAT(world->opened, testing::ElementsAre(page("own"), page("support"), page("limits"),
+                                                  page("account"), page("support")));
   EXPECT_EQ(world->shown.size(), 6U);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/system/ProcessInfo.h"
 #include "sdk/core/QVOUserLoginDateProvider.h"
 #include "tests/support/agent/DevelopmentAgent.h"
+#include "tests/support/common/MainBundle.h"
 #include "tests/support/common/ScopedVariable.h"
 #include "tests/support/common/Waiting.h"
 #include "tests/support/keyring/Keyring.h"
@@ -18,10 +19,6 @@ using testing::ElementsAre;
 
 class NativeHost : public testing::Test {
  protected:
-  NativeHost() {
-    test::writeFile(home.path() / "Info.json", R"({"CFBundleIdentifier": "com.example.host"})");
-  }
-
   /// What the host printed.
   static std::string play(const std::string& scene) {
     test::ChildProcess host({QUORVO_NATIVE_HOST, scene});
@@ -34,10 +31,9 @@ class NativeHost : public testing::Test {
     return std::ranges::count_if(platform::split(log, '\n'), [&](auto line) { return line.contains(text); });
   }
 
-  test::TemporaryFolder home;
+  test::MainBundle home{R"({"CFBundleIdentifier": "com.example.host"})"};
   test::ScopedVariable data{"XDG_DATA_HOME", home.path()};
   test::ScopedVariable config{"XDG_CONFIG_HOME", home.path()};
-  test::ScopedVariable bundle{"QUORVO_APP_BUNDLE", home.path()};
   fs::path library = home.path() / "quorvo";
   fs::path defaults = library / "com.quorvo.defaults.json";
 };

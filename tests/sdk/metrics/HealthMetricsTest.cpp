@@ -11,6 +11,7 @@
 #include "sdk/metrics/datahub/DefaultDatahubService.h"
 #include "sdk/metrics/datahub/MetadataProvider.h"
 #include "tests/sdk/metrics/MetricsChain.h"
+#include "tests/support/common/MainBundle.h"
 #include "tests/support/common/ManualClock.h"
 #include "tests/support/common/Waiting.h"
 #include "tests/support/logging/RecordingLogger.h"
@@ -119,11 +120,8 @@ class HealthMetricsTest : public Test {
 };
 
 TEST_F(HealthMetricsTest, AnErrorReachesTheServiceAndTheLogAtTheNextTick) {
-  TemporaryFolder bundle;
-  writeFile(bundle.path() / "Info.json",
-            R"({"CFBundleIdentifier":"com.host","CFBundleShortVersionString":"7.1"})");
+  MainBundle bundle(R"({"CFBundleIdentifier":"com.host","CFBundleShortVersionString":"7.1"})");
   writeFile(bundle.path() / "en.lproj/Info.json", R"({"CFBundleShortVersionString":""})");
-  setenv("QUORVO_APP_BUNDLE", bundle.path().c_str(), 1);
   MetricsChain chain(logger->categorizedLogger("Metrics"), clock);
 
   double before = secondsSince1970(currentDate());

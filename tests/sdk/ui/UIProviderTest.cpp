@@ -3,6 +3,7 @@
 #include "platform/application/WindowRestoration.h"
 #include "sdk/ui/QuorvoUIProvider.h"
 #include "tests/support/common/Waiting.h"
+#include "tests/support/desktop/ScriptedDesktop.h"
 #include "tests/support/desktop/ScriptedProgram.h"
 #include "tests/support/desktop/VirtualDisplay.h"
 #include "tests/support/logging/RecordingLogger.h"
@@ -25,19 +26,6 @@ class Presentable : public TypedError<Presentable, PresentableError> {
   RecoveryURLs pages_;
 };
 
-struct ScriptedDesktop : AlertPresenter, Workspace {
-  Task<std::optional<std::int64_t>> runModal(Alert alert) override {
-    EXPECT_TRUE(isMainThread());
-    shown.push_back(std::move(alert));
-    co_return choice;
-  }
-  void open(const URL& url) override { opened.push_back(url); }
-
-  std::optional<std::int64_t> choice;
-  std::vector<Alert> shown;
-  std::vector<URL> opened;
-};
-
 class UIProvider : public testing::Test {
  protected:
   Bundle bundleWith(std::string_view info) {
@@ -58,7 +46,7 @@ class UIProvider : public testing::Test {
   const URL page = *URL::parse("https://quorvo.example/account?plan=1&from=app");
   test::TemporaryFolder folder;
   std::shared_ptr<test::RecordingLogger> logger = std::make_shared<test::RecordingLogger>();
-  std::shared_ptr<ScriptedDesktop> desktop = std::make_shared<ScriptedDesktop>();
+  std::shared_ptr<test::ScriptedDesktop> desktop = std::make_shared<test::ScriptedDesktop>();
 };
 
 TEST_F(UIProvider, NamesTheApplicationInTextsButNotOnButtons) {

@@ -4,6 +4,7 @@
 #include "sdk/agent/connection/XPCServerProxy.h"
 #include "sdk/agent/helpers/Completions.h"
 #include "tests/sdk/agent/connection/AgentFixture.h"
+#include "tests/support/connector/RecordingAILogger.h"
 
 namespace quorvo::test {
 namespace {
@@ -81,7 +82,8 @@ TEST_F(AgentHelpers, AuthorizationCodes) {
   EXPECT_EQ(requestCode().error(), XPCError(XPCError::ErrorCode::unknown, typeid(XPCServerProxy)));
 
   agent.script(provideCode, reply(R"("code": "secret", "error": {"domain": "agent", "code": -412003,
-      "description": "D", "failureReason": "F", "recoverySuggestion": "R", "underlying": {"domain": "u", "code": 5}})"));
+      "description": "D", "failureReason": "F", "recoverySuggestion": "R",
+      "underlying": {"domain": "u", "code": 5}})"));
   platform::Error sent("agent", -412003,
                        {{platform::NSLocalizedDescriptionKey, "D"},
                         {platform::NSLocalizedFailureReasonErrorKey, "F"},
@@ -95,25 +97,21 @@ TEST_F(AgentHelpers, AuthorizationCodes) {
 }
 
 TEST_F(AgentHelpers, TheAdapterGivesTheCodeOrThrowsWithoutLoggingIt) {
-  struct AILogger : QuorvoAILoggerProtocol {
-    MOCK_METHOD(void, debug, (std::string_view), (override));
-    MOCK_METHOD(void, info, (std::string_view), (override));
-    MOCK_METHOD(void, warning, (std::string_view), (override));
-    MOCK_METHOD(void, error, (std::string_view), (override));
-  };
-  testing::StrictMock<AILogger> aiLogger;
-  EXPECT_CALL(aiLogger, debug("[VendorAuthCodeProvider] Requesting authorization code via XPC, clientID=id"))
-      .Times(2);
-  EXPECT_CALL(aiLogger, debug("[VendorAuthCodeProvider] Received authorization code via XPC"));
-  EXPECT_CALL(aiLogger, warning("[VendorAuthCodeProvider] XPC authorization code request failed: "
-                                "XPC service returned an error."));
-  VendorAuthCodeProviderAdapter adapter(manager->vendorAuthenticationHelper(), {logger, &aiLogger});
+  auto aiLogger = std::make_shared<RecordingAILogger>();
+  VendorAuthCodeProviderAdapter adapter(manager->vendorAuthenticationHelper(), aiLogger);
 
   updateVersion();
   EXPECT_EQ(runMainLoop(adapter.fetchAuthorizationCode("id")), "development-code");
   agent.script(provideCode, reply(agentError));
   EXPECT_EQ(failureOf<XPCError>(adapter.fetchAuthorizationCode("id")).remoteErrorCode(),
             XPCError::RemoteErrorCode::derivedError);
+
+  const char* request = "Debug: [VendorAuthCodeProvider] Requesting authorization code via XPC, clientID=id";
+  EXPECT_THAT(
+      aiLogger->lines(),
+      ElementsAre(request, "Debug: [VendorAuthCodeProvider] Received authorization code via XPC", request,
+                  "Warning: [VendorAuthCodeProvider] XPC authorization code request failed: "
+                  "XPC service returned an error."));
 }
 
 TEST_F(AgentHelpers, ReleaseNotesAreShownOnlyWhenDueOrDemanded) {

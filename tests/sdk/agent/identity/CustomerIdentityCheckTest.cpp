@@ -4,7 +4,7 @@
 #include "sdk/agent/identity/CustomerIdentityChecker.h"
 #include "sdk/agent/identity/CustomerIdentityKeychainStorage.h"
 #include "sdk/agent/keychain/VendorTokenKeychainAdapter.h"
-#include "tests/support/common/ScopedVariable.h"
+#include "tests/support/common/MainBundle.h"
 #include "tests/support/common/Waiting.h"
 #include "tests/support/connector/RecordingAILogger.h"
 #include "tests/support/keyring/Keyring.h"
@@ -105,9 +105,7 @@ TEST_F(CustomerIdentityCheck, OnlyWarnsWithoutAKeyring) {
 }
 
 TEST_F(CustomerIdentityCheck, NamesItsItemsAfterTheHostApplication) {
-  test::TemporaryFolder bundle;
-  test::writeFile(bundle.path() / "Info.json", R"({"CFBundleIdentifier":"com.tarvenix.app"})");
-  test::ScopedVariable variable("QUORVO_APP_BUNDLE", bundle.path());
+  test::MainBundle bundle(R"({"CFBundleIdentifier":"com.tarvenix.app"})");
 
   check("p1", "c1");
   check("p1", "c1");
