@@ -4,8 +4,8 @@
 
 namespace quorvo {
 
-/// A yes-or-no test that combines with `!`, `||` and `&&`. The right test runs only if the left leaves the
-/// answer open.
+/// A yes-or-no test that combines with `!`, `||` and `&&`.
+/// The right test runs only if the left leaves the answer open.
 template <class T>
 struct Predicate {
   std::function<bool(const T&)> test;

@@ -19,8 +19,8 @@ struct URLRequest {
   std::string httpMethod = "GET";
   HTTPHeaders headers;
   std::optional<Data> httpBody;
-  /// How long the exchange may make no progress. Infinity is no limit; one that is not positive fails at
-  /// once.
+  /// How long the exchange may make no progress.
+  /// Infinity is no limit; one that is not positive fails at once.
   Seconds timeoutInterval{60};
   CachePolicy cachePolicy = CachePolicy::useProtocolCachePolicy;
 

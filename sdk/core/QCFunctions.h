@@ -11,8 +11,8 @@ namespace quorvo {
 
 enum class QCUserEmailSharingResponse {};
 
-/// Reports "sign-in", "sign-out" or "user-interaction" and ignores any other name. The information is not
-/// sent.
+/// Reports "sign-in", "sign-out" or "user-interaction" and ignores any other name.
+/// The information is not sent.
 void QCReportUsageEvent(std::string_view eventName,
                         const std::optional<platform::UserInfo>& eventInfo = std::nullopt);
 

@@ -12,8 +12,7 @@ struct ServiceURLs {
   URL statistics;
 
   /// Takes `QUORVO_AI_URL`, `QUORVO_AUTH_URL` and `QUORVO_STATISTICS_URL` from the environment, else from the
-  /// build. One that is no HTTPS URL is logged by name and comes back empty, which fails every request made
-  /// on it.
+  /// build. One that is no HTTPS URL is logged by name and comes back empty, which fails its requests.
   static ServiceURLs read(QuorvoCommonLoggerProtocol& logger);
 };
 

@@ -6,8 +6,8 @@
 
 namespace quorvo {
 
-/// Knows where events go. Make it with `std::make_shared` and keep it: console lines are logged only while it
-/// lives.
+/// Knows where events go.
+/// Make it with `std::make_shared` and keep it: console lines are logged only while it lives.
 class QuorvoMetricsServiceFactory : public std::enable_shared_from_this<QuorvoMetricsServiceFactory> {
  public:
   QuorvoMetricsServiceFactory(std::shared_ptr<CategorizedLoggerProtocol> logger, URL statisticsURL)

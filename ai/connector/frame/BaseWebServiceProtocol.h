@@ -35,8 +35,7 @@ class BaseWebServiceProtocol {
   static platform::HTTPURLResponse httpResponse(const platform::URLResponse& response,
                                                 const platform::URLRequest& request);
 
-  /// Calls `send` again, with the request as it was sent, if that fails its status check and a retrier
-  /// agrees.
+  /// Calls `send` again with the request as it was sent, if its status check fails and a retrier agrees.
   template <class Send>
   std::invoke_result_t<Send, platform::URLRequest> withOneResend(platform::URLRequest request,
                                                                  Send send) const {

@@ -167,8 +167,7 @@ VendorTokenProvider::Attempt VendorTokenProvider::performFullAuthorization() {
   co_return co_await startFlow(fullAuthorizationFlow(authConfigurarion_->oauthClientId, tokenGeneration_));
 }
 
-/// The caller waits for the flow to its very end, even when cancelled, and so keeps the provider alive for
-/// it.
+/// The caller waits for the flow's very end, even when cancelled, and so keeps the provider alive for it.
 VendorTokenProvider::Attempt VendorTokenProvider::startFlow(Task<VendorAccessToken> flow) {
   refreshTask_ = spawn(
       [this, flow = std::move(flow), generation = tokenGeneration_]() mutable -> Task<VendorAccessToken> {

@@ -27,8 +27,8 @@ class Transfer final : public URLSessionDataTask,
   void suspend() override;
   void cancel() override;
 
-  /// Starts, pauses, cancels or times out the exchange, as is due. Gives the time until it must be asked
-  /// again.
+  /// Starts, pauses, cancels or times out the exchange, as is due.
+  /// Gives the time until it must be asked again.
   Seconds attend(void* multi, Instant now);
   bool owns(const void* handle) const { return exchange_ && exchange_->handle() == handle; }
   /// libcurl has ended the exchange with this result.

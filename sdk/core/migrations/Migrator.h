@@ -30,8 +30,8 @@ class Migrator {
 
   static std::span<const SpecificVersionMigrator> allMigrators();
 
-  /// Runs, oldest first, the migrations after `from` and up to `to`. Throws the error of the first that
-  /// fails.
+  /// Runs, oldest first, the migrations after `from` and up to `to`.
+  /// Throws the error of the first that fails.
   static void migrate(std::string_view from, std::string_view to, CategorizedLoggerProtocol& logger,
                       std::span<const SpecificVersionMigrator> migrators = allMigrators());
 };

@@ -6,8 +6,8 @@
 
 namespace quorvo {
 
-/// Sends each record in a job of its own and forgets it, so it never rejects a batch. Callable from any
-/// thread.
+/// Sends each record in a job of its own and forgets it, so it never rejects a batch.
+/// Callable from any thread.
 class DatahubMetricsBackend final : public MetricsBackend<DatahubEvent> {
  public:
   class DatahubService {

@@ -19,8 +19,7 @@ testing::AssertionResult encodesAs(const T& value, std::string_view expected) {
   return sameJSON(json::encode(value, aiCoding), expected);
 }
 
-/// A document that decodes to a certain alternative of a union, and goes out again as `encoded`, or
-/// unchanged.
+/// A document that decodes to a certain alternative of a union, and goes out as `encoded`, or unchanged.
 template <class Union>
 struct WireCase {
   bool (Union::*is)() const;

@@ -8,8 +8,7 @@
 
 #include "platform/base/Base64.h"
 
-// The fixture reads with simdjson itself, so that a fault in our JSON coders cannot hide in both sides of a
-// test.
+// The fixture reads with simdjson itself, so that a fault in our coders cannot hide in both sides of a test.
 namespace quorvo::test {
 namespace {
 
