@@ -1,8 +1,7 @@
 #pragma once
 
-#include <algorithm>
+#include <deque>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -23,25 +22,27 @@ enum class StreamTermination {
 template <class T>
 class AsyncStream {
   class State;
+  /// Elements stay in the list that they came in, so that a backlog never moves them.
+  using Batches = std::deque<std::vector<T>>;
 
  public:
   class Producer {
    public:
     /// False, with the element dropped, once the stream has ended.
     bool yield(T element) const {
-      return state_->add([&](std::vector<T>& buffer) { buffer.push_back(std::move(element)); });
+      return state_->add([&](Batches& buffer) {
+        if (buffer.empty()) buffer.emplace_back();
+        buffer.back().push_back(std::move(element));
+      });
     }
 
-    /// Yields them all for the price of one, and leaves the list empty, to be filled again.
+    /// Yields them all for the price of one, and leaves the list empty, with room for as many again.
     void yieldAll(std::vector<T>& elements) const {
       if (elements.empty()) return;
-      state_->add([&](std::vector<T>& buffer) {
-        if (buffer.empty())
-          buffer.swap(elements);
-        else
-          std::ranges::move(elements, std::back_inserter(buffer));
-      });
+      const std::size_t count = elements.size();
+      state_->add([&](Batches& buffer) { buffer.push_back(std::exchange(elements, {})); });
       elements.clear();
+      elements.reserve(count + count / 4);
     }
 
     /// The consumer still gets what is buffered, then the error or the end. Only the first call counts.
@@ -101,14 +102,16 @@ class AsyncStream {
       handler(*termination_);
     }
 
-    /// Refills `taken_` with all that is buffered, so that a fast stream costs the consumer few locks.
+    /// Refills `taken_` with the next batch, so that a fast stream costs the consumer few locks.
     bool hasElement() {
       if (position_ < taken_.size()) return true;
-      taken_.clear();
+      taken_ = std::vector<T>();
       position_ = 0;
       std::lock_guard lock(mutex_);
-      taken_.swap(buffer_);
-      return !taken_.empty();
+      if (buffer_.empty()) return false;
+      taken_ = std::move(buffer_.front());
+      buffer_.pop_front();
+      return true;
     }
 
     std::optional<T> take() {
@@ -136,7 +139,7 @@ class AsyncStream {
     std::vector<T> taken_;  ///< The consumer's alone, as is its position there.
     std::size_t position_ = 0;
     std::mutex mutex_;
-    std::vector<T> buffer_;
+    Batches buffer_;
     std::optional<StreamTermination> termination_;
     std::optional<AnyError> error_;
     std::optional<detail::Waiter> consumer_;

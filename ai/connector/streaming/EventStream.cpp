@@ -15,22 +15,20 @@ namespace {
 using QuorvoAIAPI::StreamingEvent;
 using Events = platform::AsyncStream<StreamingEvent>;
 
-/// Nothing for an error event, or a payload that does not decode.
-std::optional<StreamingEvent> ordinaryEvent(std::string_view payload) {
+/// False, with nothing appended, for an error event or a payload that does not decode.
+bool appendOrdinaryEvent(std::string_view payload, std::vector<StreamingEvent>& events) {
   try {
-    std::optional event = json::decode<StreamingEvent>(payload, aiCoding);
-    if (event->as<StreamingEvent::Response::Error>()) event.reset();
-    return event;
+    const StreamingEvent& event = events.emplace_back(json::decode<StreamingEvent>(payload, aiCoding));
+    if (!event.is<StreamingEvent::Response::Error>()) return true;
+    events.pop_back();
   } catch (const json::DecodingError&) {
-    return std::nullopt;
   }
+  return false;
 }
 
 /// A line that ends the stream is quoted in its error, so it is read a second time, without the bearer token.
-StreamingEvent decodeEvent(std::string_view payload, const platform::URLRequest& request,
-                           QuorvoAILoggerProtocol& logger) {
-  if (auto event = ordinaryEvent(payload)) return std::move(*event);
-
+StreamingEvent decodeRedacted(std::string_view payload, const platform::URLRequest& request,
+                              QuorvoAILoggerProtocol& logger) {
   const std::string line = redacted(payload, credentialOf(request));
   try {
     return json::decode<StreamingEvent>(line, aiCoding);
@@ -56,11 +54,13 @@ Task<> readEvents(ByteStream source, Events::Producer events,
   // The events of a chunk are handed over together: waking the consumer costs more than decoding one.
   std::vector<StreamingEvent> decoded;
   try {
+    const std::stop_token& cancellation = co_await platform::cancellationToken();
     EventStreamParser parser;
     while (auto chunk = co_await source.bytes.next()) {
       while (auto payload = parser.nextPayload(*chunk)) {
-        co_await platform::checkCancellation();
-        StreamingEvent event = decodeEvent(*payload, source.request, *logger);
+        if (cancellation.stop_requested()) throw platform::CancellationError();
+        if (appendOrdinaryEvent(*payload, decoded)) continue;
+        StreamingEvent event = decodeRedacted(*payload, source.request, *logger);
         checkErrorEvent(event, source.request, source.response);
         decoded.push_back(std::move(event));
       }
