@@ -28,6 +28,11 @@ struct Collaborators : QuorvoAIErrorPresenterProtocol, QuorvoErrorMetricsService
     EXPECT_TRUE(description);
   }
 
+  std::size_t reportCount() {
+    std::lock_guard lock(mutex);
+    return reports.size();
+  }
+
   void closeAlerts() {
     for (const Continuation<>& alert : std::exchange(open, {})) alert.resume();
   }
@@ -90,6 +95,7 @@ TEST_F(ErrorHandling, ShowsOneAlertACodeAtATime) {
   };
   for (int call = 0; call < 50; ++call) fail(insufficientCredits);
   ASSERT_TRUE(eventually([&] { return ended == 49 && others->open.size() == 1; }));
+  EXPECT_EQ(others->reportCount(), 50U) << "the one on screen was reported before it was shown";
   fail(general);
   ASSERT_TRUE(eventually([&] { return others->open.size() == 2; }));
   others->closeAlerts();

@@ -15,9 +15,9 @@ test('native code calls the AI service, and JavaScript hears its log lines', asy
   const host = world.startHost(async ({ loadAI, loadManager, say }) => {
     const QuorvoManager = loadManager();
     QuorvoManager.logLevel = 0;
-    const heard = new Promise((resolve) =>
-      QuorvoManager.setLogHandle((line) => line.includes('Full authorization succeeded') && resolve()),
-    );
+    // The connector logs under the AI category, with no subcategory of its own.
+    const line = '[Quorvo.AI] > [VendorTokenProvider] Full authorization succeeded';
+    const heard = new Promise((resolve) => QuorvoManager.setLogHandle((got) => got.includes(line) && resolve()));
     const call = loadAI({ autoPresent: false });
     for (const name of ['answer', 'stream']) say(await call(name));
     await heard;
