@@ -157,6 +157,16 @@ TEST_F(BufferingMetricsBackendTest, TakesMessagesOnlyWhileRunning) {
   EXPECT_EQ(clock->nextDelay(), std::nullopt);
 }
 
+TEST_F(BufferingMetricsBackendTest, FlushesEachBatchWhenTheSizeIsNotPositive) {
+  for (std::int64_t size : {0, -1}) {
+    recorder = std::make_shared<Recorder>();
+    auto backend = make({FlushSettings::byBufferSize(size), true});
+    backend->process(1);
+    backend->process({2, 3});
+    EXPECT_EQ(recorder->batches(2), (Batches{{1}, {2, 3}})) << size;
+  }
+}
+
 TEST_F(BufferingMetricsBackendTest, SendsARejectedBatchAgainWithTheNextFlush) {
   recorder = std::make_shared<Recorder>(1);
   auto backend = make({FlushSettings::byTimer(1s), true});

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "sdk/core/facade/CompositionRoot.h"
 #include "tests/support/agent/DevelopmentAgent.h"
 #include "tests/support/bus/PrivateBus.h"
@@ -60,6 +62,43 @@ TEST_F(Facade, HandsEachRequestToItsHelper) {
     std::invoke(request, facade);
     EXPECT_TRUE(test::eventually([&] { return agent.count(method) == 1; })) << method;
   }
+}
+
+TEST_F(Facade, GivesEachComponentTheCategoryOfItsOwn) {
+  test::DevelopmentAgent agent;
+  const char* refusal = R"({"reply": {"error": {"domain": "agent", "code": 1}}})";
+  for (const char* method : {"provideAuthCodeWithClientID", "shouldShowReleaseNotesForAppWithCallback"})
+    agent.script(method, refusal);
+  agent.script("fetchCustomerIdentityWithCallback", R"({"reply": {}})");
+  facade->start(QuorvoConfiguration::default_());
+  facade->requestAuthorizationCode("client", [](const XPCResult<std::string>&) {});
+  facade->showReleaseNotesWindowIfNeeded();
+  facade->askUserToShareEmail();
+
+  struct Row {
+    std::optional<std::string> category, subcategory;
+    std::string_view start;
+  };
+  const Row rows[] = {
+      {"Manager", "", "Migrating from `1.6.6` to `2.0.1`"},
+      {"Manager", "Configuration", "Configuration was set"},
+      {std::nullopt, std::nullopt, "Framework version: 5.3.6 (41)."},
+      {"Connector", "XPCConnection", "Connecting to provisioning XPC service"},
+      {"XPC", "VendorAuthentication", "Error Domain=.xpc Code=1804 "},
+      {"XPC", "ReleaseNotes", "XPCError(code: serviceRespondedWithError, "},
+      {"XPC", "EmailSharing", "[c***r@q***e] Is permited to ask for email sharing: true."},
+      {"XPC", "CustomerIdentity", "Error Domain=.xpc Code=1812 "},
+      {std::nullopt, std::nullopt, "Failed to request customer identity: An unknown error happened."},
+  };
+  auto nameOf = [](const std::string* name) { return name ? std::optional(*name) : std::nullopt; };
+  auto isLogged = [&](const Row& row) {
+    return std::ranges::any_of(logger->records(), [&](const LogDetails& record) {
+      return nameOf(record.userInfo.category()) == row.category &&
+             nameOf(record.userInfo.subcategory()) == row.subcategory &&
+             record.message.starts_with(row.start);
+    });
+  };
+  for (const Row& row : rows) EXPECT_TRUE(test::eventually([&] { return isLogged(row); })) << row.start;
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <numeric>
 #include <thread>
 
 #include "platform/application/Application.h"
 #include "platform/application/NotificationCenter.h"
+#include "platform/json/Coding.h"
 #include "platform/json/Value.h"
 #include "sdk/metrics/datahub/DefaultDatahubService.h"
 #include "sdk/metrics/datahub/MetadataProvider.h"
@@ -56,6 +58,14 @@ TEST(CompositeMetadataProvider, TheLaterProviderWinsAndAnUnknownHostSaysSo) {
        std::make_shared<HealthMetricsLibVersionProvider>(), std::make_shared<Fixed>()});
   EXPECT_EQ(composite.provideMetadata(),
             (TextMap{{"bundle-id", "unknown"}, {"lib-version", "unknown"}, {"process-id", "later"}}));
+}
+
+TEST(DatahubEvent, CodesItsFieldsUnderTheirOwnNames) {
+  DatahubEvent event{"kind", 1.5, {{"a", "1"}}, {{"m", "2"}}};
+  constexpr std::string_view text =
+      R"({"eventType":"kind","timestamp":1.5,"attributes":{"a":"1"},"metadata":{"m":"2"}})";
+  EXPECT_EQ(json::encode(event), text);
+  EXPECT_EQ(json::decode<DatahubEvent>(text), event);
 }
 
 TEST(DefaultDatahubService, FailsOnlyForItsBodyOrTheTransport) {
@@ -112,6 +122,26 @@ TEST(TimerBasedMetricsService, HandsOnEachEventOnceAndNeverAnEmptyList) {
   EXPECT_TRUE(eventually([&] { return !clock->nextDelay(); }));
 }
 
+TEST(TimerBasedMetricsService, HoldsTheExitOnlyWhileItHandsOnEvents) {
+  struct Gate final : QuorvoMetricsService {
+    void send(std::vector<QuorvoMetricsEvent>) override { opened.wait(false); }
+    std::atomic<bool> opened = false;
+  };
+  auto gate = std::make_shared<Gate>();
+  auto service = std::make_shared<TimerBasedMetricsService>(gate, std::make_shared<ManualClock>());
+  runMainLoop(service->start(300s));
+
+  postWillTerminate();
+  EXPECT_TRUE(ExitHold::awaitAll(0s));
+  service->send({{.eventType = "last"}});
+  postWillTerminate();
+  EXPECT_FALSE(ExitHold::awaitAll(0s));
+
+  gate->opened = true;
+  gate->opened.notify_all();
+  EXPECT_TRUE(ExitHold::awaitAll(20s));
+}
+
 class HealthMetricsTest : public Test {
  protected:
   LocalService service;
@@ -137,7 +167,9 @@ TEST_F(HealthMetricsTest, AnErrorReachesTheServiceAndTheLogAtTheNextTick) {
   auto body = json::decode<json::Value::Object>(request.body);
   EXPECT_THAT(body, SizeIs(4));
   EXPECT_EQ(body["event_type"], "quorvoAIError");
-  EXPECT_GE(json::decode<double>(json::encode(body["timestamp"])), before);
+  double timestamp = json::decode<double>(json::encode(body["timestamp"]));
+  EXPECT_GE(timestamp, before);
+  EXPECT_NE(timestamp, std::trunc(timestamp)) << "keeps the fraction of its second";
   auto attributes = json::decode<TextMap>(*body["attributes"].as<std::string>());
   EXPECT_THAT(attributes, ElementsAre(Pair("errorCode", "-2"), Pair("eventType", "quorvoAIError"),
                                       Pair("text", "caf\uFFFD"), Key("timestamp")));

@@ -154,6 +154,24 @@ TEST(Output, ComputerActionsAreToldApart) {
         R"x(dataCorrupted at type: Expected "wait" action type, got "unsupported("nap")")x"}});
 }
 
+TEST(Output, ACallRefusesAStatusThatOnlyOtherItemsHave) {
+  expectRefused<Output>({
+      {R"({"type": "computer_call", "id": "i", "action": {"type": "wait"}, "call_id": "c", "status": "failed"})",
+       "dataCorrupted at status: Cannot initialize Status from invalid String value failed"},
+      {R"({"type": "function_call", "name": "n", "arguments": "", "call_id": "c", "status": "failed"})",
+       "dataCorrupted at status: Cannot initialize Status from invalid String value failed"},
+      {R"({"type": "file_search_call", "id": "i", "queries": [], "status": "interpreting"})",
+       "dataCorrupted at status: Cannot initialize Status from invalid String value interpreting"},
+      {R"({"type": "code_interpreter_call", "id": "i", "container_id": "c", "status": "searching"})",
+       "dataCorrupted at status: Cannot initialize Status from invalid String value searching"},
+      {R"({"type": "apply_patch_call", "call_id": "c", "operation": {"type": "delete_file", "path": "p"},
+           "status": "incomplete"})",
+       "dataCorrupted at status: Cannot initialize Status from invalid String value incomplete"},
+      {R"({"type": "local_shell_call", "id": "i", "call_id": "c", "action": {"command": []}, "status": "incomplete"})",
+       "dataCorrupted at status: Cannot initialize Status from invalid String value incomplete"},
+  });
+}
+
 TEST(Output, TheUnionsInsideCallsAreToldApart) {
   using Operation = Call::ApplyPatch::Operation;
   expectWireCases<Operation>({

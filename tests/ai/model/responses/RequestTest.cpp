@@ -38,6 +38,8 @@ TEST(CreateRequest, TakesAResponsesOutputAsItsInput) {
   request.input.push_back(Output::ToolOutput::Function{.callID = "c", .output = "42"});
 
   EXPECT_TRUE(request.input.back().is<Output::ToolOutput>());
+  EXPECT_EQ(request.input[1].type(), "function_call");
+  EXPECT_EQ(request.input.back().type(), "function_call_output");
   EXPECT_TRUE(encodesAs(request.input, R"([{"type": "hologram", "id": "h"},
       {"type": "function_call", "name": "count", "arguments": "{}", "call_id": "c"},
       {"type": "function_call_output", "call_id": "c", "output": "42"}])"));
@@ -69,9 +71,108 @@ TEST(CreateRequest, RefusesWhatJSONOrTheServiceCannotMean) {
       {R"({"model": "m", "input": [{"role": "user", "content": []}]})", "keyNotFound at input[0].type"},
       {R"({"model": "m", "input": [], "conversation": {}})", "keyNotFound at conversation.id"},
       {R"({"model": "m", "input": [], "instructions": []})", "typeMismatch at instructions"},
+      {R"({"model": "m", "input": [], "stream_options": {}})",
+       "keyNotFound at stream_options.include_obfuscation"},
   });
   EXPECT_THROW(json::encode(CreateRequestParameters{.topP = std::numeric_limits<double>::infinity()}),
                json::EncodingError);
+}
+
+template <class T>
+std::string recoded(std::string_view text) {
+  return json::encode(decoded<T>(text), aiCoding);
+}
+
+TEST(CreateRequest, WritesTheMembersOfEachItemInTheirOwnOrder) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {recoded<CreateRequestParameters>(
+           R"({"stream_options": {"include_obfuscation": false}, "stream": true, "background": false,
+               "top_logprobs": 3, "top_p": 0.5, "temperature": 0.25, "max_output_tokens": 2, "metadata": {"k": "v"},
+               "truncation": "auto", "store": true, "service_tier": "flex", "parallel_tool_calls": false,
+               "max_tool_calls": 1, "tool_choice": "auto", "tools": [{"type": "local_shell"}], "include": ["a"],
+               "text": {"verbosity": "low", "format": {"type": "text"}}, "previous_response_id": "r",
+               "reasoning": {"summary": "auto", "effort": "low"}, "context_management": {"compact_threshold": 9},
+               "instructions": "i", "input": [], "model": "m"})"),
+       R"({"model":"m","input":[],"instructions":"i","context_management":{"type":"compaction","compact_threshold":9},)"
+       R"("reasoning":{"effort":"low","summary":"auto"},"previous_response_id":"r",)"
+       R"("text":{"format":{"type":"text"},"verbosity":"low"},"include":["a"],"tools":[{"type":"local_shell"}],)"
+       R"("tool_choice":"auto","max_tool_calls":1,"parallel_tool_calls":false,"service_tier":"flex","store":true,)"
+       R"("truncation":"auto","metadata":{"k":"v"},"max_output_tokens":2,"temperature":0.25,"top_p":0.5,)"
+       R"("top_logprobs":3,"background":false,"stream":true,"stream_options":{"include_obfuscation":false}})"},
+      {recoded<Input>(
+           R"({"status": "completed", "id": "m", "type": "message", "role": "user", "content": [
+               {"image_url": "https://a.example/i", "file_id": "f", "type": "input_image", "detail": "low"},
+               {"filename": "n", "file_url": "https://a.example/f", "file_id": "f", "file_data": "AQID",
+                "type": "input_file"}, {"type": "input_text", "text": "t"}]})"),
+       R"({"content":[{"detail":"low","type":"input_image","file_id":"f","image_url":"https://a.example/i"},)"
+       R"({"type":"input_file","file_data":"AQID","file_id":"f","file_url":"https://a.example/f","filename":"n"},)"
+       R"({"text":"t","type":"input_text"}],"role":"user","type":"message","id":"m","status":"completed"})"},
+      {recoded<Input>(
+           R"({"reason": "r", "id": "i", "approve": false, "approval_request_id": "a", "type": "mcp_approval_response"})"),
+       R"({"type":"mcp_approval_response","approval_request_id":"a","approve":false,"id":"i","reason":"r"})"},
+      {recoded<Output>(
+           R"({"status": "incomplete", "role": "assistant", "id": "m", "type": "message", "content": [
+               {"type": "output_text", "logprobs": [{"top_logprobs": [{"token": "b", "logprob": -1, "bytes": [98]}],
+                "token": "a", "logprob": -0.5, "bytes": [97]}], "annotations": [{"index": 1, "filename": "n",
+                "file_id": "f", "type": "file_citation"}], "text": "a"}, {"refusal": "No.", "type": "refusal"}]})"),
+       R"({"type":"message","id":"m","content":[{"text":"a","annotations":[{"type":"file_citation","file_id":"f",)"
+       R"("filename":"n","index":1}],"logprobs":[{"bytes":[97],"logprob":-0.5,"token":"a","top_logprobs":[)"
+       R"({"bytes":[98],"logprob":-1,"token":"b"}]}],"type":"output_text"},{"type":"refusal","refusal":"No."}],)"
+       R"("role":"assistant","status":"incomplete"})"},
+      {recoded<Input>(
+           R"({"id": "i", "status": "completed", "operation": {"diff": "-", "path": "p", "type": "update_file"},
+                          "call_id": "c", "type": "apply_patch_call"})"),
+       R"({"type":"apply_patch_call","call_id":"c","operation":{"path":"p","diff":"-","type":"update_file"},)"
+       R"("status":"completed","id":"i"})"},
+      {recoded<Input>(
+           R"({"status": "completed", "outputs": [{"url": "u", "type": "image"}, {"logs": "l", "type": "logs"}],
+                          "container_id": "c", "code": "1", "id": "i", "type": "code_interpreter_call"})"),
+       R"({"type":"code_interpreter_call","id":"i","code":"1","container_id":"c",)"
+       R"("outputs":[{"type":"image","url":"u"},{"type":"logs","logs":"l"}],"status":"completed"})"},
+      {recoded<Input>(
+           R"({"status": "completed", "pending_safety_checks": [{"message": "m", "code": "c", "id": "s"}],
+                          "call_id": "c", "action": {"scroll_y": 4, "scroll_x": 3, "y": 2, "x": 1, "type": "scroll"},
+                          "id": "i", "type": "computer_call"})"),
+       R"({"type":"computer_call","id":"i","action":{"type":"scroll","x":1,"y":2,"scroll_x":3,"scroll_y":4},)"
+       R"("call_id":"c","pending_safety_checks":[{"id":"s","code":"c","message":"m"}],"status":"completed"})"},
+      {recoded<Input>(
+           R"({"results": [{"attributes": {"a": 1}, "text": "t", "score": 0.5, "filename": "n", "file_id": "f"}],
+                          "status": "completed", "queries": ["q"], "id": "i", "type": "file_search_call"})"),
+       R"({"type":"file_search_call","id":"i","queries":["q"],"status":"completed",)"
+       R"("results":[{"file_id":"f","filename":"n","score":0.5,"text":"t","attributes":{"a":1}}]})"},
+      {recoded<Input>(R"({"status": "completed", "id": "i", "call_id": "c", "arguments": "{}", "name": "n",
+                          "type": "function_call"})"),
+       R"({"type":"function_call","name":"n","arguments":"{}","call_id":"c","id":"i","status":"completed"})"},
+      {recoded<Input>(
+           R"({"id": "i", "name": "n", "input": "x", "call_id": "c", "type": "custom_tool_call"})"),
+       R"({"type":"custom_tool_call","call_id":"c","input":"x","name":"n","id":"i"})"},
+      {recoded<Input>(
+           R"({"status": "completed", "call_id": "c", "id": "i", "type": "local_shell_call", "action": {
+                          "working_directory": "/", "user": "u", "timeout_ms": 5, "env": {"A": "1"}, "command": ["ls"]}})"),
+       R"({"type":"local_shell_call","id":"i","action":{"type":"exec","command":["ls"],"env":{"A":"1"},)"
+       R"("timeout_ms":5,"user":"u","working_directory":"/"},"call_id":"c","status":"completed"})"},
+      {recoded<Input>(R"({"status": "completed", "encrypted_content": "e", "content": [{"text": "c"}],
+                          "summary": [{"type": "summary_text", "text": "s"}], "id": "r", "type": "reasoning"})"),
+       R"({"type":"reasoning","id":"r","summary":[{"text":"s","type":"summary_text"}],)"
+       R"("content":[{"text":"c","type":"reasoning_text"}],"encrypted_content":"e","status":"completed"})"},
+      {recoded<Input>(R"({"created_by": "me", "encrypted_content": "e", "id": "c", "type": "compaction"})"),
+       R"({"type":"compaction","id":"c","encrypted_content":"e","created_by":"me"})"},
+      {recoded<Input>(
+           R"({"server_label": "s", "name": "n", "arguments": "{}", "id": "a", "type": "mcp_approval_request"})"),
+       R"({"type":"mcp_approval_request","id":"a","arguments":"{}","name":"n","server_label":"s"})"},
+      {recoded<Input>(
+           R"({"error": "e", "tools": [{"annotations": {"a": 1}, "description": "d", "input_schema": {},
+                          "name": "n"}], "server_label": "s", "id": "l", "type": "mcp_list_tools"})"),
+       R"({"type":"mcp_list_tools","id":"l","server_label":"s",)"
+       R"("tools":[{"name":"n","input_schema":{},"description":"d","annotations":{"a":1}}],"error":"e"})"},
+      {recoded<Text::Format>(
+           R"({"strict": true, "description": "d", "schema": {}, "name": "n", "type": "json_schema"})"),
+       R"({"type":"json_schema","name":"n","schema":{},"description":"d","strict":true})"},
+      {recoded<ToolChoice>(R"({"tools": [{"name": "n", "server_label": "s", "type": "mcp"}], "mode": "auto",
+                               "type": "allowed_tools"})"),
+       R"({"type":"allowed_tools","mode":"auto","tools":[{"type":"mcp","server_label":"s","name":"n"}]})"},
+  };
+  for (const auto& [encoded, expected] : cases) EXPECT_EQ(encoded, expected);
 }
 
 TEST(Input, EveryKindOfItemGoesOutAsItCameIn) {
@@ -96,6 +197,15 @@ TEST(Input, ItsKindsIncludeThoseOfOutputItems) {
   EXPECT_EQ(kinds.back().carried<Output::OutputType>()->carried<Output::ToolOutput::ToolOutputType>(),
             Output::ToolOutput::ToolOutputType::custom);
   EXPECT_FALSE(Input::InputType("message").carried<Output::OutputType>());
+
+  std::string spellings;
+  for (const auto& kind : kinds) spellings.append(kind.rawValue()).append(" ");
+  EXPECT_EQ(spellings,
+            "message item_reference mcp_approval_response message mcp_approval_request compaction reasoning "
+            "mcp_list_tools file_search_call function_call computer_call image_generation_call "
+            "code_interpreter_call local_shell_call shell_call apply_patch_call mcp_call custom_tool_call "
+            "web_search_call computer_call_output function_call_output local_shell_call_output "
+            "shell_call_output apply_patch_call_output custom_tool_call_output ");
 }
 
 TEST(InputContent, EveryKindOfPartGoesOutAsItCameIn) {
@@ -105,6 +215,9 @@ TEST(InputContent, EveryKindOfPartGoesOutAsItCameIn) {
        R"({"type": "input_image", "detail": "auto", "file_id": "f"})"},
       {&Content::is<Image>,
        R"({"type": "input_image", "detail": "low", "image_url": "data:image/png;base64,AQID"})"},
+      {&Content::is<Image>,
+       R"({"type": "input_image", "detail": "auto", "image_url": "data:image/svg+xml;utf8,<svg/>"})",
+       R"({"type": "input_image", "detail": "auto", "image_url": "data:image/svg+xml;utf8,%3Csvg/%3E"})"},
       {&Content::is<File>,
        R"({"type": "input_file", "file_data": "AQID", "file_id": "f", "file_url": "https://a.example/f",
            "filename": "n"})"},

@@ -55,17 +55,24 @@ TEST_F(AgentHelpers, GatedCallsWaitForAVersionThatIsOnItsWay) {
   manager->updateXPCAPIVersion([](SemanticVersion) {});
   Results<XPCResult<std::string>> code;
   Results<XPCResult<>> notes;
+  Results<XPCResult<Response>> email;
   auto codeHelper = manager->vendorAuthenticationHelper();
   auto notesHelper = manager->releaseNotesHelper();
+  auto emailHelper = manager->emailSharingHelper();
   codeHelper->requestAuthorizationCode("client", code.on(codeHelper->dispatchWorker()));
   notesHelper->showReleaseNotesIfNeeded(ShowReleaseNotes::undefined, notes.on(notesHelper->dispatchWorker()));
+  emailHelper->askUserToShareEmail(email.on(emailHelper->dispatchWorker()));
 
   ASSERT_TRUE(agentGets(askVersion));
+  ASSERT_TRUE(agentGets(askPermission));
   EXPECT_EQ(codesOf(fetchIdentity()), "ok");
-  EXPECT_EQ(code.size() + notes.size(), 0);
+  EXPECT_EQ(code.size() + notes.size() + email.size(), 0);
   agent.release();
   EXPECT_EQ(code.at(0), "development-code");
-  EXPECT_EQ(notes.at(0).error().currentXPCAPIVersion(), SemanticVersion("3.0.0"));
+  ASSERT_EQ(codesOf(notes.at(0)) + " " + codesOf(email.at(0)), "1809 1809");
+  for (const XPCError& refusal : {notes.at(0).error(), email.at(0).error()})
+    EXPECT_EQ(refusal.currentXPCAPIVersion(), SemanticVersion("3.0.0"));
+  EXPECT_EQ(agent.count(showEmailRequest), 0);
 }
 
 TEST_F(AgentHelpers, AuthorizationCodes) {
