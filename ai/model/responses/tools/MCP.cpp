@@ -29,6 +29,36 @@ Tool::MCP::RequireApproval Tool::MCP::RequireApproval::decode(const json::Decode
 
 void Tool::MCP::RequireApproval::encode(json::Encoder& out) const { encodePayload(out); }
 
+Tool::MCP Tool::MCP::fromConnectorID(ConnectorID connectorID, std::string serverLabel,
+                                     std::optional<std::string> serverDescription,
+                                     std::optional<std::string> authorization,
+                                     std::optional<std::map<std::string, std::string>> headers,
+                                     std::optional<AllowedTools> allowedTools,
+                                     std::optional<RequireApproval> requireApproval) {
+  return {.serverLabel = std::move(serverLabel),
+          .serverDescription = std::move(serverDescription),
+          .connectorID = std::move(connectorID),
+          .authorization = std::move(authorization),
+          .headers = std::move(headers),
+          .allowedTools = std::move(allowedTools),
+          .requireApproval = std::move(requireApproval)};
+}
+
+Tool::MCP Tool::MCP::fromServerURL(URL serverURL, std::string serverLabel,
+                                   std::optional<std::string> serverDescription,
+                                   std::optional<std::string> authorization,
+                                   std::optional<std::map<std::string, std::string>> headers,
+                                   std::optional<AllowedTools> allowedTools,
+                                   std::optional<RequireApproval> requireApproval) {
+  return {.serverLabel = std::move(serverLabel),
+          .serverDescription = std::move(serverDescription),
+          .serverURL = std::move(serverURL),
+          .authorization = std::move(authorization),
+          .headers = std::move(headers),
+          .allowedTools = std::move(allowedTools),
+          .requireApproval = std::move(requireApproval)};
+}
+
 constinit const json::Fields<Tool::MCP> Tool::MCP::codingKeys = {
     typeTag<MCP>(),
     field<&MCP::serverLabel>("server_label"),

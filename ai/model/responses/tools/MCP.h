@@ -91,6 +91,21 @@ struct Tool::MCP {
   std::optional<AllowedTools> allowedTools;
   std::optional<RequireApproval> requireApproval;
 
+  /// The tools of one of the service's connectors, without a server URL.
+  static MCP fromConnectorID(ConnectorID connectorID, std::string serverLabel,
+                             std::optional<std::string> serverDescription,
+                             std::optional<std::string> authorization,
+                             std::optional<std::map<std::string, std::string>> headers,
+                             std::optional<AllowedTools> allowedTools,
+                             std::optional<RequireApproval> requireApproval);
+  /// The tools of a remote server, without a connector.
+  static MCP fromServerURL(URL serverURL, std::string serverLabel,
+                           std::optional<std::string> serverDescription,
+                           std::optional<std::string> authorization,
+                           std::optional<std::map<std::string, std::string>> headers,
+                           std::optional<AllowedTools> allowedTools,
+                           std::optional<RequireApproval> requireApproval);
+
   static const json::Fields<MCP> codingKeys;
 };
 

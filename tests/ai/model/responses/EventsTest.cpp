@@ -139,11 +139,32 @@ TEST(StreamingEvent, AnErrorEventIsASystemError) {
                               {"7 ", -1},
                               {"1e3", -1},
                               {"rate_limit", -1},
+                              {" 7", -1},
+                              {"0x1F", -1},
+                              {"9223372036854775807", INT64_MAX},
+                              {"-9223372036854775808", INT64_MIN},
                               {"9223372036854775808", -1}}) {
     error.setCode(code);
     EXPECT_EQ(error.errorCode(), number) << code;
   }
+
+  for (auto [code, message, number, description] :
+       {std::tuple<StreamError::Text, StreamError::Text, std::int64_t, const char*>{{}, "Gone", -1, "Gone"},
+        {"", "Gone", -1, "Gone (code: )"},
+        {"42", {}, 42, "Unknown error (code: 42)"},
+        {{}, {}, -1, "Unknown error"}}) {
+    EXPECT_EQ(
+        platform::Error(StreamError(code, message, {}, {})),
+        platform::Error("com.dunmir.quorvo.ai.SSE.error", number, {{"NSLocalizedDescription", description}}));
+  }
   EXPECT_EQ(decoded<StreamError>(R"({"type": "error"})").errorDescription(), "Unknown error");
+}
+
+TEST(StreamingEvent, ALifecycleEventTellsItsKindByItsEvent) {
+  const Lifecycle built(Lifecycle::Event::EventType::completed,
+                        {.response = {}, .type = Lifecycle::Event::EventType::failed});
+  EXPECT_EQ(built.type(), "response.failed");
+  EXPECT_EQ(StreamingEvent(built).type(), "response.failed");
 }
 
 }  // namespace

@@ -206,6 +206,47 @@ TEST(Output, EveryOutcomeButATimeOutIsAnExit) {
   expectRefused<Outcome>({{R"({"type": "exit"})", "keyNotFound at exit_code"}});
 }
 
+TEST(Output, CallsAndToolOutputsWriteTheirMembersInTheirOwnOrder) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"status": "completed", "result": "r", "id": "i", "type": "image_generation_call"})",
+       R"({"type":"image_generation_call","id":"i","result":"r","status":"completed"})"},
+      {R"({"status": "failed", "action": {"url": "u", "pattern": "p", "type": "find_in_page"}, "id": "i",
+          "type": "web_search_call"})",
+       R"({"type":"web_search_call","id":"i","action":{"type":"find_in_page","pattern":"p","url":"u"},)"
+       R"("status":"failed"})"},
+      {R"({"status": "searching", "action": {"query": "q", "sources": [{"url": "u", "type": "api"}],
+          "queries": [], "type": "search"}, "id": "i", "type": "web_search_call"})",
+       R"({"type":"web_search_call","id":"i","action":{"type":"search","queries":[],)"
+       R"("sources":[{"type":"url","url":"u"}],"query":"q"},"status":"searching"})"},
+      {R"({"status": "completed", "call_id": "c", "action": {"working_directory": "/", "user": "u",
+          "timeout_ms": 1, "env": {}, "command": [], "type": "run"}, "id": "i", "type": "local_shell_call"})",
+       R"({"type":"local_shell_call","id":"i","action":{"type":"exec","command":[],"env":{},"timeout_ms":1,)"
+       R"("user":"u","working_directory":"/"},"call_id":"c","status":"completed"})"},
+      {R"({"status": "completed", "environment": {"container_id": "x", "type": "container_reference"}, "id": "i",
+          "call_id": "c", "action": {"timeout_ms": 2, "max_output_length": 1, "commands": []},
+          "type": "shell_call"})",
+       R"({"type":"shell_call","action":{"commands":[],"max_output_length":1,"timeout_ms":2},"call_id":"c",)"
+       R"("id":"i","environment":{"type":"container_reference","container_id":"x"},"status":"completed"})"},
+      {R"({"status": "in_progress", "id": "i", "output": "42", "call_id": "c", "type": "function_call_output"})",
+       R"({"type":"function_call_output","call_id":"c","output":"42","id":"i",)"
+       R"("status":"in_progress"})"},
+      {R"({"created_by": "me", "output": "o", "id": "i", "status": "completed", "call_id": "c",
+          "type": "apply_patch_call_output"})",
+       R"({"type":"apply_patch_call_output","call_id":"c","status":"completed","id":"i","output":"o",)"
+       R"("created_by":"me"})"},
+      {R"({"status": "completed", "acknowledged_safety_checks": [], "id": "i",
+          "output": {"image_url": "u", "file_id": "f", "type": "screenshot"}, "call_id": "c",
+          "type": "computer_call_output"})",
+       R"({"type":"computer_call_output","call_id":"c","output":{"type":"computer_screenshot","file_id":"f",)"
+       R"("image_url":"u"},"id":"i","acknowledged_safety_checks":[],"status":"completed"})"},
+      {R"({"status": "incomplete", "max_output_length": 1, "id": "i", "output": [{"stdout": "o", "stderr": "e",
+          "outcome": {"exit_code": 1, "type": "exit"}}], "call_id": "c", "type": "shell_call_output"})",
+       R"({"type":"shell_call_output","call_id":"c","output":[{"outcome":{"type":"exit","exit_code":1},)"
+       R"("stderr":"e","stdout":"o"}],"id":"i","max_output_length":1,"status":"incomplete"})"},
+  };
+  for (auto [text, written] : cases) EXPECT_EQ(json::encode(decoded<Output>(text), aiCoding), written);
+}
+
 template <class Status>
 std::string spellingsOf() {
   std::string text;

@@ -77,6 +77,61 @@ TEST(Tool, AKnownKindWithABadBodyIsRefused) {
   expectRefused<Tool::FunctionShell>({{"{}", "keyNotFound at type"}});
 }
 
+TEST(Tool, MembersAreWrittenInTheirOwnOrder) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"type": "function", "description": "d", "strict": true, "parameters": {}, "name": "f"})",
+       R"({"name":"f","parameters":{},"strict":true,"description":"d","type":"function"})"},
+      {R"({"type": "computer_use_preview", "environment": "mac", "display_width": 2, "display_height": 1})",
+       R"({"display_height":1,"display_width":2,"environment":"mac","type":"computer_use_preview"})"},
+      {R"({"type": "file_search", "max_num_results": 2, "ranking_options": {"hybrid_search": {"text_weight": 1,
+          "embedding_weight": 0}, "score_threshold": 1, "ranker": "auto"}, "vector_store_ids": []})",
+       R"({"vector_store_ids":[],"ranking_options":{"ranker":"auto","score_threshold":1,)"
+       R"("hybrid_search":{"embedding_weight":0,"text_weight":1}},"max_num_results":2,"type":"file_search"})"},
+      {R"({"require_approval": "never", "allowed_tools": [], "headers": {}, "authorization": "a",
+          "connector_id": "connector_dropbox", "server_url": "https://mcp.example/", "server_description": "d",
+          "server_label": "l", "type": "mcp"})",
+       R"({"type":"mcp","server_label":"l","server_description":"d","server_url":"https://mcp.example/",)"
+       R"("connector_id":"connector_dropbox","authorization":"a","headers":{},"allowed_tools":[],)"
+       R"("require_approval":"never"})"},
+      {R"({"external_web_access": true, "user_location": {"timezone": "t", "country": "c"},
+          "search_context_size": "high", "filters": {"allowed_domains": []}, "type": "web_search"})",
+       R"({"type":"web_search","filters":{"allowed_domains":[]},"search_context_size":"high",)"
+       R"("user_location":{"country":"c","timezone":"t"},"external_web_access":true})"},
+      {R"({"container": {"network_policy": {"domain_secrets": [], "allowed_domains": [], "type": "allowlist"},
+          "memory_limit": "1g", "file_ids": [], "type": "auto"}, "type": "code_interpreter"})",
+       R"({"type":"code_interpreter","container":{"type":"auto","file_ids":[],"memory_limit":"1g",)"
+       R"("network_policy":{"type":"allowlist","allowed_domains":[],"domain_secrets":[]}}})"},
+      {R"({"environment": {"skills": [{"version": "1", "skill_id": "s", "type": "skill_reference"},
+          {"source": {"type": "base64", "media_type": "application/zip", "data": "x"}, "name": "n",
+           "description": "d", "type": "inline"}], "network_policy": {"type": "disabled"}, "memory_limit": "4g",
+          "file_ids": [], "type": "container_auto"}, "type": "shell"})",
+       R"({"type":"shell","environment":{"type":"container_auto","file_ids":[],"memory_limit":"4g",)"
+       R"("network_policy":{"type":"disabled"},"skills":[{"type":"skill_reference","skill_id":"s","version":"1"},)"
+       R"({"type":"inline","description":"d","name":"n",)"
+       R"("source":{"data":"x","media_type":"application/zip","type":"base64"}}]}})"},
+      {R"({"input_image_mask": {"image_url": "u"}, "partial_images": 1, "model": "gpt-image-1", "size": "auto",
+          "type": "image_generation"})",
+       R"({"type":"image_generation","size":"auto","partial_images":1,"model":"gpt-image-1",)"
+       R"("input_image_mask":{"image_url":"u"}})"},
+  };
+  for (auto [text, written] : cases) EXPECT_EQ(json::encode(decoded<Tool>(text), aiCoding), written);
+}
+
+TEST(Tool, AnMCPToolIsMadeForAConnectorOrAServer) {
+  const auto gmail = Tool::MCP::fromConnectorID(Tool::MCP::ConnectorID::gmail, "mail", {}, {}, {}, {},
+                                                Tool::MCP::RequireApproval::Policy::never);
+  EXPECT_TRUE(encodesAs(
+      Tool(gmail),
+      R"({"type": "mcp", "server_label": "mail", "connector_id": "connector_gmail", "require_approval": "never"})"));
+
+  const auto server =
+      Tool::MCP::fromServerURL(URL::parse("https://mcp.example/a").value(), "remote", "d", "a",
+                               {{{"X-Key", "v"}}}, Tool::MCP::AllowedTools::ToolNames{"t"}, {});
+  EXPECT_TRUE(encodesAs(server, R"({"type": "mcp", "server_label": "remote", "server_description": "d",
+      "server_url": "https://mcp.example/a", "authorization": "a", "headers": {"X-Key": "v"},
+      "allowed_tools": ["t"]})"));
+}
+
 TEST(ShellTool, KnowsItsEnvironmentsAndSkills) {
   expectWireCases<Environment>({
       {&Environment::is<Environment::Local>,
