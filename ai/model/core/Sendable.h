@@ -10,8 +10,14 @@ namespace quorvo {
 ///
 ///     Sendable::Dictionary schema = {{"type", "string"}, {"enum", Sendable::Array{"a", nullptr}}};
 ///
-/// Null is a value only inside an array. A `std::any` stands for every kind that JSON cannot carry.
+/// Null is a value only inside an array. A `std::any` stands for every kind that JSON cannot carry. Integers
+/// are signed: an unsigned one or a character is held like a `std::any`, so that converting it fails with its
+/// name.
 class Sendable {
+  template <class T>
+  static constexpr bool isSignedNumber =
+      std::signed_integral<T> && !std::same_as<T, char> && !std::same_as<T, wchar_t>;
+
  public:
   using Array = std::vector<Sendable>;
   using Dictionary = std::map<std::string, Sendable, std::less<>>;
@@ -20,8 +26,13 @@ class Sendable {
   Sendable(std::nullptr_t) {}
   template <std::same_as<bool> Boolean>
   Sendable(Boolean value) : storage_(value) {}
-  template <std::signed_integral Integer>
+  template <std::integral Integer>
+    requires isSignedNumber<Integer>
   Sendable(Integer value) : storage_(std::int64_t{value}) {}
+  /// Refused when converted, since a double would lose the digits of a large one.
+  template <std::integral Integer>
+    requires(!std::same_as<Integer, bool> && !isSignedNumber<Integer>)
+  Sendable(Integer value) : storage_(Opaque{value}) {}
   /// A float is widened.
   Sendable(double value) : storage_(value) {}
   Sendable(const char* value) : storage_(std::string(value)) {}

@@ -118,9 +118,13 @@ TEST(CodableSendableJSON, ConvertsWhatJSONCanCarry) {
   struct Odd {};
   EXPECT_TRUE(encodesAs(CodableSendableJSON::fromSendable(Sendable::Array{true, 1, 0.5F, nullptr}),
                         "[true, 1, 0.5, null]"));
-  auto convertOdd = [] { CodableSendableJSON::fromSendable(Sendable::Array{std::any(Odd())}); };
-  EXPECT_EQ(thrownBy<json::EncodingError>(convertOdd).debugDescription(),
-            "Cannot convert Odd to CodableSendableJSON element");
+  for (auto [value, name] : {std::pair<Sendable, std::string>{std::any(Odd()), "Odd"},
+                             {std::uint64_t{9'007'199'254'740'993}, "unsigned long"},
+                             {'7', "char"}}) {
+    auto convert = [&] { CodableSendableJSON::fromSendable(Sendable::Array{value}); };
+    EXPECT_EQ(thrownBy<json::EncodingError>(convert).debugDescription(),
+              "Cannot convert " + name + " to CodableSendableJSON element");
+  }
   EXPECT_THROW(CodableSendableJSON::fromDictionary({{"a", nullptr}}), json::EncodingError);
   EXPECT_TRUE(encodesAs(decoded<CodableSendableJSON>(R"({"a": null})"), R"({"a": null})"));
   EXPECT_FALSE(CodableSendableJSON().toSendable());
