@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "ai/connector/errors/Redaction.h"
 #include "ai/connector/errors/WebServiceError.h"
 #include "ai/connector/streaming/EventStreamParser.h"
@@ -56,7 +58,12 @@ Task<> readEvents(ByteStream source, Events::Producer events,
   try {
     const std::stop_token& cancellation = co_await platform::cancellationToken();
     EventStreamParser parser;
+    std::size_t bytesPerEvent = 0;
     while (auto chunk = co_await source.bytes.next()) {
+      // Room for as many events as chunks of this size have held, so that none is moved to make room.
+      constexpr std::size_t mostReserved = 1024;
+      const std::size_t size = chunk->size();
+      if (bytesPerEvent > 0) decoded.reserve(std::min(size / bytesPerEvent + 1, mostReserved));
       while (auto payload = parser.nextPayload(*chunk)) {
         if (cancellation.stop_requested()) throw platform::CancellationError();
         if (appendOrdinaryEvent(*payload, decoded)) continue;
@@ -64,6 +71,7 @@ Task<> readEvents(ByteStream source, Events::Producer events,
         checkErrorEvent(event, source.request, source.response);
         decoded.push_back(std::move(event));
       }
+      if (!decoded.empty()) bytesPerEvent = std::max<std::size_t>(size / decoded.size(), 1);
       events.yieldAll(decoded);
     }
     events.finish();

@@ -18,25 +18,19 @@ std::optional<std::string_view> payloadOf(std::string_view line) {
 }  // namespace
 
 std::optional<std::string_view> EventStreamParser::nextPayload(std::string_view& bytes) {
-  while (auto line = nextLine(bytes))
-    if (auto payload = payloadOf(*line)) return payload;
-  return std::nullopt;
-}
-
-std::optional<std::string_view> EventStreamParser::nextLine(std::string_view& bytes) {
-  const std::size_t end = bytes.find('\n');
-  const std::string_view piece = bytes.substr(0, end);
-  if (end == std::string_view::npos) {
-    unfinishedLine_ += piece;
-    bytes = {};
-    return std::nullopt;
+  for (std::size_t end; (end = bytes.find('\n')) != std::string_view::npos;) {
+    std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end + 1);
+    if (!unfinishedLine_.empty()) {
+      joinedLine_.swap(unfinishedLine_);
+      unfinishedLine_.clear();
+      line = joinedLine_ += line;
+    }
+    if (auto payload = payloadOf(line)) return payload;
   }
-  bytes.remove_prefix(end + 1);
-  if (unfinishedLine_.empty()) return piece;
-
-  joinedLine_.swap(unfinishedLine_);
-  unfinishedLine_.clear();
-  return joinedLine_ += piece;
+  unfinishedLine_ += bytes;
+  bytes = {};
+  return std::nullopt;
 }
 
 }  // namespace quorvo

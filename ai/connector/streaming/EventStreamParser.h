@@ -15,8 +15,6 @@ class EventStreamParser {
   std::optional<std::string_view> nextPayload(std::string_view& bytes);
 
  private:
-  std::optional<std::string_view> nextLine(std::string_view& bytes);
-
   std::string unfinishedLine_;
   std::string joinedLine_;
 };

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "ai/connector/Predicate.h"
 #include "ai/connector/errors/BFFErrorResponse.h"
 #include "ai/connector/errors/ErrorFromResponse.h"
@@ -7,12 +9,14 @@
 #include "ai/connector/errors/WebServiceError.h"
 #include "ai/connector/forms/DataURL.h"
 #include "ai/connector/forms/FormDataBody.h"
+#include "ai/connector/frame/URLRequestAdapters.h"
 #include "platform/base/TypeName.h"
 #include "tests/support/common/Waiting.h"
 
 namespace quorvo {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace testing;
 using enum WebServiceError::ErrorType;
 
@@ -110,6 +114,66 @@ TEST(DataURL, NeedsTheSchemeAndBase64) {
     EXPECT_FALSE(parseDataURL(text)) << text;
   EXPECT_THAT(parseDataURL("data:;base64,UE5H"), Optional(FieldsAre("", "bin", Data("PNG"))));
   EXPECT_THAT(parseDataURL("data:a/b;base64;x=1;base64,"), Optional(FieldsAre("a/b;x=1", "b;x=1", Data())));
+}
+
+/// Gives "token-1", "token-2" and so on.
+struct CountingTokens final : VendorTokenFetcherProtocol {
+  Task<std::string> getValidAccessToken() override { co_return "token-" + std::to_string(++count); }
+
+  int count = 0;
+};
+
+TEST(URLRequestAdapters, NegotiateJSONAndLiftTheTimeOutOfAnEventStreamOnly) {
+  struct Case {
+    const char* method;
+    std::optional<Data> body;
+    platform::HTTPHeaders headers;
+    std::optional<std::string> contentType;
+    std::string accept;
+    Seconds timeout;
+  };
+  const Seconds unlimited(INFINITY);
+  const Case cases[] = {
+      {"GET", std::nullopt, {}, std::nullopt, "application/json", 60s},
+      {"POST", Data("{}"), {}, "application/json", "application/json", 60s},
+      {"POST", Data(), {}, std::nullopt, "application/json", 60s},
+      {"POST",
+       Data("x"),
+       {{"Content-Type", "multipart/form-data; boundary=b"}},
+       "multipart/form-data; boundary=b",
+       "application/json",
+       60s},
+      {"GET", std::nullopt, {{"accept", "text/event-stream"}}, std::nullopt, "text/event-stream", unlimited},
+      {"GET",
+       std::nullopt,
+       {{"Accept", "text/event-stream, application/json"}},
+       std::nullopt,
+       "text/event-stream, application/json",
+       60s},
+  };
+  auto tokens = std::make_shared<CountingTokens>();
+  const std::shared_ptr<const URLRequestAdapterProtocol> adapters[] = {
+      std::make_shared<VendorAuthTokenURLRequestAdapter>(tokens),
+      std::make_shared<ContentTypeAcceptURLRequestAdapter>(), std::make_shared<StreamingURLRequestAdapter>()};
+  auto adaptTwice = [&adapters](platform::URLRequest request) -> Task<platform::URLRequest> {
+    for (int round = 0; round < 2; ++round)
+      for (const auto& adapter : adapters) co_await adapter->adapt(request);
+    co_return request;
+  };
+
+  for (const Case& row : cases) {
+    const platform::URLRequest request =
+        test::runMainLoop(adaptTwice({.url = *URL::parse("https://ai.example/"),
+                                      .httpMethod = row.method,
+                                      .headers = row.headers,
+                                      .httpBody = row.body}));
+    SCOPED_TRACE(row.accept);
+    EXPECT_EQ(request.headers.value("Content-Type"), row.contentType);
+    EXPECT_EQ(request.headers.value("Accept"), row.accept);
+    EXPECT_EQ(request.timeoutInterval, row.timeout);
+    EXPECT_EQ(request.headers.value("Authorization"), "Bearer token-" + std::to_string(tokens->count));
+    EXPECT_EQ(std::ranges::distance(request.headers), (row.contentType ? 3 : 2));
+  }
 }
 
 TEST(Predicate, CombinesLazily) {

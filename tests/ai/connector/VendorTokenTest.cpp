@@ -216,6 +216,7 @@ TEST_F(VendorTokenTest, TheEndpointsFailuresAreToldApartAndQuoteNoCredential) {
   webService->setConfiguration({"", ""});
   service.script("/", {.body = R"({"access_token":"s3cret"})"});
   expectFailure(VendorAPIError::parsingError, "Failed to parse response: ");
+  EXPECT_EQ(service.requests().back().headers["authorization"], "Basic Og==");
   service.script("/", {.status = 500, .body = "<html>"});
   expectFailure(VendorAPIError::badServerResponse, "Bad response: 500");
   service.script("/",
