@@ -18,6 +18,14 @@ void Transfer::suspend() { isSuspended_ = true; }
 void Transfer::cancel() {
   isCancelled_ = true;
   alertLoop();
+  // Once it is with the loop, so that a round which looks for it also finds it.
+  loop_.noteCancellation();
+}
+
+bool Transfer::completeIfCancelled() {
+  if (!isCancelled_) return false;
+  complete(URLError(URLError::Code::cancelled, request_.url));
+  return true;
 }
 
 void Transfer::alertLoop() {

@@ -35,6 +35,8 @@ class Transfer final : public URLSessionDataTask,
   void conclude(int result);
   void complete(std::optional<AnyError> error);
   bool isComplete() const { return delegate_ == nullptr; }
+  /// Completes it with its cancellation if it has one, before it has an exchange. Gives whether it did.
+  bool completeIfCancelled();
 
  private:
   void alertLoop();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <thread>
 #include <utility>
 
@@ -21,6 +22,9 @@ using namespace std::chrono_literals;
 
 /// The descriptors are the host's, so a burst of requests waits for connections instead of taking them all.
 constexpr long mostConnectionsToAHost = 128;
+/// An exchange costs libcurl kilobytes even while it waits for a connection, so the rest of a flood waits
+/// without one.
+constexpr std::size_t mostExchanges = 2 * mostConnectionsToAHost;
 
 /// A step takes milliseconds. An exit that gives up on one may crash, so only a stuck thread should reach
 /// this.
@@ -60,6 +64,11 @@ void TransferLoop::add(std::shared_ptr<Transfer> transfer) {
   if (isFirst) wake();
 }
 
+void TransferLoop::noteCancellation() {
+  hasCancellations_ = true;
+  wake();
+}
+
 void TransferLoop::wake() {
   if (CURLM* multi = multi_) curl_multi_wakeup(multi);
 }
@@ -91,6 +100,7 @@ void TransferLoop::run() {
     curl_multi_perform(multi_, &running);
     concludeEndedExchanges();
     Seconds untilDue = attendToTransfers();
+    if (!waiting_.empty() && transfers_.size() < mostExchanges) untilDue = Seconds::zero();
     trimAfterFlood();
 
     lock.unlock();
@@ -123,9 +133,13 @@ void TransferLoop::startLibcurl() {
 
 void TransferLoop::admitArrivals() {
   std::unique_lock lock(arrivalsMutex_);
-  auto arrivals = std::exchange(arrivals_, {});
+  std::ranges::move(std::exchange(arrivals_, {}), std::back_inserter(waiting_));
   lock.unlock();
-  for (auto& transfer : arrivals) {
+  if (hasCancellations_.exchange(false))
+    std::erase_if(waiting_, [](const auto& transfer) { return transfer->completeIfCancelled(); });
+  while (!waiting_.empty() && transfers_.size() < mostExchanges) {
+    auto transfer = std::move(waiting_.front());
+    waiting_.pop_front();
     transfer->attend(multi_, std::chrono::steady_clock::now());
     if (!transfer->isComplete()) transfers_.push_back(std::move(transfer));
   }
@@ -151,8 +165,9 @@ void TransferLoop::concludeEndedExchanges() {
 
 void TransferLoop::trimAfterFlood() {
   constexpr std::size_t floodSize = 500;
-  if (transfers_.size() >= floodSize) isFlooded_ = true;
-  if (!isFlooded_ || transfers_.size() > floodSize / 10) return;
+  std::size_t count = transfers_.size() + waiting_.size();
+  if (count >= floodSize) isFlooded_ = true;
+  if (!isFlooded_ || count > floodSize / 10) return;
   isFlooded_ = false;
   // By then their callers have let go of the answers too.
   Clock::system()->after(1s, DispatchQueue::global(), [] { malloc_trim(0); }).detach();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -22,6 +23,9 @@ class TransferLoop final : public URLSession {
   void add(std::shared_ptr<Transfer> transfer);
   /// Makes the loop attend to its transfers soon. Callable from any thread.
   void wake();
+  /// Like `wake`, and has the loop also end the cancelled transfers that wait for an exchange. Callable from
+  /// any thread.
+  void noteCancellation();
 
   /// Keeps the thread out of libcurl from the process's exit on, since OpenSSL's exit handler frees what a
   /// transfer uses. Handlers run newest first, so this protects against those registered before the call.
@@ -50,6 +54,9 @@ class TransferLoop final : public URLSession {
   std::atomic<bool> isHalted_ = false;
   /// Held by the thread except while it waits for the network.
   std::timed_mutex working_;
+  /// Those that have arrived and have no exchange yet, in order.
+  std::deque<std::shared_ptr<Transfer>> waiting_;
+  std::atomic<bool> hasCancellations_ = false;
   std::vector<std::shared_ptr<Transfer>> transfers_;
   bool isFlooded_ = false;
 };

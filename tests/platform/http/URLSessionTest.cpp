@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <ranges>
 #include <thread>
 
 #include "platform/http/URLSession.h"
@@ -105,6 +106,41 @@ TEST_F(URLSessionTest, ServesManyRequestsAtOnce) {
   std::vector<Job<std::string>> jobs;
   for (int count = 0; count < 300; ++count) jobs.push_back(spawn(streamWhole(get())));
   for (auto& job : jobs) EXPECT_EQ(runMainLoop(job.value()), "ok");
+}
+
+#if defined(__has_feature)
+constexpr bool hasOwnAllocator = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool hasOwnAllocator = false;
+#endif
+
+/// The resident memory that no file backs, in kilobytes.
+std::int64_t anonymousKilobytes() {
+  std::string status = readFile("/proc/self/status");
+  return std::stoll(status.substr(status.find("RssAnon:") + 8));
+}
+
+TEST_F(URLSessionTest, AFloodOfRequestsWaitsForConnectionsAtLittleCost) {
+  constexpr int requests = 4000;
+  service.script("/", {.raw = "", .ending = Ending::stall, .times = Answer::always});
+  std::vector<std::shared_ptr<Tally>> tallies(requests);
+  std::vector<std::shared_ptr<URLSessionDataTask>> tasks;
+  std::int64_t before = anonymousKilobytes();
+  for (auto& tally : tallies) {
+    tasks.push_back(session.dataTask(get(), tally = std::make_shared<Tally>()));
+    tasks.back()->resume();
+  }
+  ASSERT_TRUE(eventually([&] { return service.openAnswers() == 128; }));
+  std::int64_t growth = anonymousKilobytes() - before;
+
+  for (auto& task : std::views::reverse(tasks)) task->cancel();
+  EXPECT_TRUE(eventually(
+      [&] { return std::ranges::all_of(tallies, [](auto& tally) { return tally->completions == 1; }); }));
+  EXPECT_TRUE(std::ranges::all_of(
+      tallies, [](auto& tally) { return tally->error->template as<URLError>()->code() == Code::cancelled; }));
+  EXPECT_TRUE(nothingIsOpen());
+  // In libcurl's own queue, each would cost about 14 KB. A sanitizer's allocator has costs of its own.
+  if (!hasOwnAllocator) EXPECT_LT(growth, requests * 8);
 }
 
 TEST_F(URLSessionTest, RefusesWhatMustNotBeSent) {
