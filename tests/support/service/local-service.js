@@ -30,6 +30,17 @@ async function partsOf(body, type) {
       : { name, fileName: value.name, type: value.type, content: Buffer.from(await value.arrayBuffer()) }));
 }
 
+/**
+ * Resets the TCP connection beneath a TLS socket.
+ * Node cannot reset a socket once its shutdown has begun, as it has when the TLS side has ended (after its
+ * client ended first, say): the reset fails, and leaves the socket open and counted, so that Node's exit waits
+ * for it for ever. Such a connection is closed instead; its client learns of the end all the same.
+ */
+function reset(tlsSocket, tcpSocket) {
+  if (tlsSocket.writableEnded) tlsSocket.destroy();
+  else tcpSocket?.resetAndDestroy();
+}
+
 function describe(message, body) {
   const [, path, query] = /^([^?]*)\??(.*)$/.exec(message.url);
   const headers = {};
@@ -135,6 +146,8 @@ class LocalService extends EventEmitter {
   }
 
   async #serve(request, response) {
+    // By the time of a reset, the connection may have closed and another may have its port.
+    const tcpSocket = this.#socketsByPort.get(request.connection);
     const answer = this.#takeScript(request.path) ?? this.vary(request, this.#defaultAnswer(request));
     this.openAnswers++;
     response.on('close', () => this.openAnswers--);
@@ -147,7 +160,7 @@ class LocalService extends EventEmitter {
     if (response.destroyed) return;
     await play(answer, response, {
       released: () => this.#released(),
-      reset: () => this.#socketsByPort.get(request.connection)?.resetAndDestroy(),
+      reset: () => reset(response.req.socket, tcpSocket),
     });
   }
 
