@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 
 using namespace quorvo;
 using Event = QuorvoAIAPI::StreamingEvent::Response;
@@ -24,16 +26,26 @@ static Task<> ask(QuorvoAIProtocol& ai, std::string model, std::string prompt) {
   std::cout << '\n';
 }
 
+/// Takes a variable out of the environment, which every program that the library starts inherits: the alert,
+/// the page opener and the browser that it starts.
+static std::optional<std::string> take(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value) return std::nullopt;
+  std::string text = value;
+  unsetenv(name);
+  return text;
+}
+
 int main(int argc, char** argv) try {
   const char* clientID = std::getenv("QUORVO_CLIENT_ID");
-  const char* secret = std::getenv("QUORVO_CLIENT_SECRET");
+  std::optional<std::string> secret = take("QUORVO_CLIENT_SECRET");
   if (argc != 3 || !clientID || !secret) {
     std::cerr << "Usage: QUORVO_CLIENT_ID=... QUORVO_CLIENT_SECRET=... ask MODEL PROMPT\n";
     return 1;
   }
 
   QuorvoAIProtocol& ai = QVOManager::shared().ai();
-  ai.set({.authConfiguration = {clientID, secret}, .mode = ErrorHandlingMode::autoPresent});
+  ai.set({.authConfiguration = {clientID, *secret}, .mode = ErrorHandlingMode::autoPresent});
   // Starts the library, serves the main thread until the task ends, and lets logs and metrics go out.
   platform::Application::run(ask(ai, argv[1], argv[2]));
 } catch (...) {

@@ -8,14 +8,11 @@ namespace quorvo::platform {
 namespace {
 
 class XDGWorkspace final : public Workspace {
- public:
-  void open(const URL& url) override {
-    // Without a scheme, the text would be taken for a path or an option.
-    if (url.scheme().empty()) return;
+  void openWebPage(const URL& page) override {
     try {
       // The opener may last as long as the browser does, so its end is awaited elsewhere.
       auto opener = std::make_unique<Subprocess>(
-          Subprocess::Command{.arguments = {"xdg-open", url.absoluteString()}, .isDetached = true});
+          Subprocess::Command{.arguments = {"xdg-open", page.absoluteString()}, .isDetached = true});
       DispatchQueue::global()->async([opener = std::move(opener)] { opener->succeeded(); });
     } catch (const Error&) {
       // This desktop has no opener.
@@ -24,6 +21,13 @@ class XDGWorkspace final : public Workspace {
 };
 
 }  // namespace
+
+bool Workspace::open(const URL& url) {
+  std::string scheme = url.scheme();
+  if (scheme != "https" && scheme != "http") return false;
+  openWebPage(url);
+  return true;
+}
 
 std::shared_ptr<Workspace> Workspace::system() { return std::make_shared<XDGWorkspace>(); }
 

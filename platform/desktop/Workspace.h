@@ -14,9 +14,14 @@ class Workspace {
 
   virtual ~Workspace() = default;
 
-  /// Hands a URL to its default application and returns at once. Nothing happens if there is none, or if
-  /// the URL has no scheme.
-  virtual void open(const URL& url) = 0;
+  /// Hands a web page, an `https` or `http` URL, to the default browser and returns at once. Nothing happens
+  /// if the desktop has none. Any other URL, or text without a scheme, could make the desktop run a launcher,
+  /// show a file or start whatever program claims the scheme: that is not opened, and the answer is false.
+  bool open(const URL& url);
+
+ private:
+  /// Given web pages alone.
+  virtual void openWebPage(const URL& page) = 0;
 };
 
 }  // namespace quorvo::platform

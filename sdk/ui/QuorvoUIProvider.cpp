@@ -1,5 +1,7 @@
 #include "sdk/ui/QuorvoUIProvider.h"
 
+#include <fmt/core.h>
+
 #include "platform/application/WindowRestoration.h"
 
 namespace quorvo {
@@ -43,7 +45,10 @@ Task<> QuorvoUIProvider::presentAlert(std::shared_ptr<const PresentableError> pr
       co_await alerts_->runModal(platform::Alert::forError(alertError(*presentable), applicationName()));
 
   const PresentableError::RecoveryURLs& pages = presentable->recoveryOptionIndexURLs();
-  if (button && pages.contains(*button)) workspace_->open(pages.at(*button));
+  if (!button || !pages.contains(*button)) co_return;
+  // The rest of the address may carry the customer's codes, so the line names the scheme alone.
+  if (const URL& page = pages.at(*button); !workspace_->open(page))
+    log_->warning(fmt::format("Did not open a recovery page of the scheme \"{}\"", page.scheme()));
 }
 
 platform::Error QuorvoUIProvider::alertError(const PresentableError& presentable) const {

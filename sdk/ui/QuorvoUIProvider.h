@@ -27,7 +27,7 @@ class QuorvoUIProvider final : public QuorvoUIProviderProtocol {
   void avoidModalAlerts() override;
 
   /// Starts on the main thread and ends when the alert has closed; the main thread runs on meanwhile.
-  /// Cannot fail.
+  /// A chosen page that is no web page stays closed, with a warning. Cannot fail.
   Task<> presentAlert(std::shared_ptr<const PresentableError> presentable);
 
   /// The error with the application's name in place of each "%{app_name}" in its texts.

@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include "platform/application/Application.h"
 #include "platform/base/Text.h"
@@ -15,6 +14,7 @@ namespace quorvo::platform {
 namespace {
 
 using test::eventually;
+using test::hasNoChildren;
 using test::ScriptedProgram;
 using testing::HasSubstr;
 
@@ -22,11 +22,6 @@ const Alert question{
     .messageText = "Out of credits.", .informativeText = "Buy more.", .buttons = {"Buy", "Close"}};
 
 auto show(Alert alert) { return spawn(AlertPresenter::system()->runModal(std::move(alert))); }
-
-bool hasNoChildren() {
-  siginfo_t info;
-  return waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) < 0;
-}
 
 TEST(Subprocess, InheritsNeitherDescriptorsNorSignalState) {
   int hostFile = fcntl(STDERR_FILENO, F_DUPFD, 40);
@@ -47,13 +42,17 @@ TEST(Subprocess, InheritsNeitherDescriptorsNorSignalState) {
   close(hostFile);
 }
 
-TEST(Workspace, OpensOnlyAbsoluteURLsAndLeavesNoZombie) {
+TEST(Workspace, OpensOnlyWebPagesAndLeavesNoZombie) {
   ScriptedProgram opener("xdg-open", R"(echo "$#:$1" >>"$RECORD")");
-  for (const char* url : {"--manual", "/etc/passwd", "https://quorvo.example/a?b=$(id);c='d'&e"})
-    Workspace::system()->open(URL::parse(url).value());
+  for (auto [url, isWebPage] : {std::pair{"--manual", false},
+                                {"/etc/passwd", false},
+                                {"file:///etc/passwd", false},
+                                {"javascript:alert(1)", false},
+                                {"HTTPS://quorvo.example/a?b=$(id);c='d'&e", true}})
+    EXPECT_EQ(Workspace::system()->open(URL::parse(url).value()), isWebPage) << url;
 
   ASSERT_TRUE(eventually(hasNoChildren));
-  EXPECT_EQ(opener.record(), "1:https://quorvo.example/a?b=$(id);c='d'&e\n");
+  EXPECT_EQ(opener.record(), "1:HTTPS://quorvo.example/a?b=$(id);c='d'&e\n");
 }
 
 TEST(Alert, PassesHostileTextAsBoundedPlainText) {

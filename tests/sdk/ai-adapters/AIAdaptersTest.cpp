@@ -1,9 +1,11 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "sdk/ai-adapters/QuorvoAIErrorPresenterAdapter.h"
 #include "sdk/ai-adapters/QuorvoAILoggerAdapter.h"
 #include "tests/support/common/Waiting.h"
 #include "tests/support/desktop/ScriptedDesktop.h"
+#include "tests/support/desktop/ScriptedProgram.h"
 #include "tests/support/logging/RecordingLogger.h"
 
 namespace quorvo {
@@ -48,6 +50,46 @@ TEST(AIErrorPresenter, LeadsToTheErrorsOwnPageOrTheAgentsPageForItsCode) {
   EXPECT_THAT(world->opened, testing::ElementsAre(page("own"), page("support"), page("limits"),
                                                   page("account"), page("support")));
   EXPECT_EQ(world->shown.size(), 6U);
+}
+
+TEST(AIErrorPresenter, OpensOnlyWebPagesAndLogsTheSchemeOfAnyOther) {
+  test::ScriptedProgram zenity("zenity", "echo 'View Account'");
+  test::ScriptedProgram browser("xdg-open", R"(echo "$1" >>"$RECORD")");
+  auto agent = std::make_shared<Surroundings>();
+  auto logger = std::make_shared<test::RecordingLogger>();
+  QuorvoAIErrorPresenterAdapter presenter(
+      std::make_shared<QuorvoUIProvider>(logger->categorizedLogger("AlertPresenter"), nullptr, nullptr),
+      agent);
+
+  std::string opened;
+  std::vector<std::string> warnings;
+  for (auto [text, refusedScheme] :
+       {std::pair<const char*, const char*>{"https://quorvo.example/pay?plan=1", nullptr},
+        {"file:///etc/passwd", "file"},
+        {"/usr/share/applications/xterm.desktop", ""},
+        {"tarvenix-helper://run?archive=1", "tarvenix-helper"},
+        {"JavaScript:alert(document.cookie)", "javascript"},
+        {"Http://quorvo.example/help", nullptr}}) {
+    URL page = URL::parse(text).value();
+    agent->pages = {{RecoveryUrlKey::account, page}};
+    // As a server's refusal names it, and as the agent does.
+    for (QuorvoAIError error :
+         {QuorvoAIError(insufficientCredits, std::nullopt, page), QuorvoAIError(insufficientCredits)}) {
+      error.updateLocalizedStrings("Out of credits.", {}, {}, "View Account", "Close");
+      runMainLoop(presenter.present(error));
+      if (refusedScheme)
+        warnings.push_back(
+            fmt::format("Warning: Did not open a recovery page of the scheme \"{}\"", refusedScheme));
+      else
+        opened += page.absoluteString() + "\n";
+      // The openers are detached: once none is left, each has written what it was given.
+      ASSERT_TRUE(test::eventually(test::hasNoChildren));
+      EXPECT_EQ(browser.record(), opened) << text;
+      auto lines = logger->lines();
+      std::erase_if(lines, [](const std::string& line) { return line.starts_with("Verbose: "); });
+      EXPECT_EQ(lines, warnings) << text;
+    }
+  }
 }
 
 TEST(AILogger, KeepsTheLevelAndWaitsOnlyForErrors) {

@@ -8,14 +8,14 @@
 
 namespace quorvo::test {
 
-/// Records alerts and opened pages. Its user answers each alert at once, with `choice`.
+/// Records alerts and the web pages that it opens. Its user answers each alert at once, with `choice`.
 struct ScriptedDesktop : platform::AlertPresenter, platform::Workspace {
   Task<std::optional<std::int64_t>> runModal(platform::Alert alert) override {
     EXPECT_TRUE(platform::isMainThread());
     shown.push_back(std::move(alert));
     co_return choice;
   }
-  void open(const URL& url) override { opened.push_back(url); }
+  void openWebPage(const URL& page) override { opened.push_back(page); }
 
   std::optional<std::int64_t> choice;
   std::vector<platform::Alert> shown;

@@ -1,6 +1,7 @@
 #include "tests/support/desktop/ScriptedProgram.h"
 
 #include <fmt/core.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 
@@ -11,6 +12,11 @@ ScriptedProgram::ScriptedProgram(const std::string& name, std::string_view scrip
   std::string folder = folder_.path();
   writeFile(folder_.path() / name, fmt::format("#!/bin/bash\nRECORD='{}/record'\n{}\n", folder, script));
   std::filesystem::permissions(folder_.path() / name, std::filesystem::perms::owner_all);
+}
+
+bool hasNoChildren() {
+  siginfo_t info;
+  return waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) < 0;
 }
 
 }  // namespace quorvo::test

@@ -18,4 +18,7 @@ class ScriptedProgram {
   ScopedVariable path_;
 };
 
+/// Whether every program that this process started has ended and been collected.
+bool hasNoChildren();
+
 }  // namespace quorvo::test

@@ -103,6 +103,22 @@ test('a refusal is shown, leads to its recovery page, is reported, and reaches t
   assert.match(world.logs(), /\[METRIC\] .*quorvoAIError/);
 });
 
+test("no program that ask starts gets the client's secret, and each gets the rest", async (t) => {
+  const world = await startWorld(t);
+  // The browser's opener is detached: its record is whole once it ends with the marker.
+  const recordEnvironment = '{ env; echo end; } >>$RECORD';
+  const alert = world.scriptProgram('zenity', `${recordEnvironment}; echo View Account`);
+  const browser = world.scriptProgram('xdg-open', recordEnvironment);
+  world.service.script('/ai', refusal(402));
+
+  assert.equal((await world.ask({ DISPLAY: ':7' })).status, 1);
+  for (const environment of [alert(), await until(() => browser().endsWith('end\n') && browser())]) {
+    assert.doesNotMatch(environment, /QUORVO_CLIENT_SECRET|development-secret/);
+    for (const kept of ['DISPLAY=:7', `HOME=${world.home}`, 'QUORVO_CLIENT_ID=tarvenix'])
+      assert.ok(environment.split('\n').includes(kept), kept);
+  }
+});
+
 test('without a display or without zenity, the alert goes to standard error', async (t) => {
   const world = await startWorld(t);
   for (const changes of [{}, { PATH: world.home }]) {
