@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/http/URLSession.h"
+#include "tests/support/common/Memory.h"
 #include "tests/support/common/Waiting.h"
 #include "tests/support/service/LocalService.h"
 
@@ -108,17 +109,8 @@ TEST_F(URLSessionTest, ServesManyRequestsAtOnce) {
   for (auto& job : jobs) EXPECT_EQ(runMainLoop(job.value()), "ok");
 }
 
-#if defined(__has_feature)
-constexpr bool hasOwnAllocator = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-constexpr bool hasOwnAllocator = false;
-#endif
-
-/// The resident memory that no file backs, in kilobytes.
-std::int64_t anonymousKilobytes() {
-  std::string status = readFile("/proc/self/status");
-  return std::stoll(status.substr(status.find("RssAnon:") + 8));
-}
+/// The resident memory that no file backs.
+std::int64_t anonymousKilobytes() { return processStatusKilobytes("RssAnon"); }
 
 TEST_F(URLSessionTest, AFloodOfRequestsWaitsForConnectionsAtLittleCost) {
   constexpr int requests = 4000;
