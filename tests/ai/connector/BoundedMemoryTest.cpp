@@ -1,4 +1,5 @@
 #include "ai/connector/Limits.h"
+#include "ai/connector/errors/ErrorFromResponse.h"
 #include "ai/connector/token/VendorTokenErrors.h"
 #include "ai/connector/token/VendorTokenWebService.h"
 #include "tests/ai/connector/ConnectorFixture.h"
@@ -119,6 +120,21 @@ TEST_P(BoundedMemoryTest, AnEndlessAnswerFailsTheCallAtLittleCost) {
   const std::int64_t growth = processStatusKilobytes("VmHWM") - before;
   RecordProperty("peakGrowthKilobytes", std::to_string(growth));
   if (!hasOwnAllocator) EXPECT_LE(growth, mostGrowthKilobytes);
+}
+
+TEST(ErrorBodies, AreReadWithoutADozenCopiesOfTheServersWords) {
+  constexpr std::size_t length = 32'000'000;
+  const Data body(R"({"error":{"message":")" + std::string(length, 'x') + R"("}})");
+  const platform::URLRequest request = {.headers = {{"Authorization", "Bearer access-1234567890"}}};
+  const std::int64_t before = processStatusKilobytes("VmHWM");
+
+  const WebServiceError error(
+      WebServiceError::ErrorType::httpError,
+      {.urlRequest = request, .underlyingErrors = {errorFromResponse(body, request, {})}});
+  EXPECT_EQ(error.asQuorvoAIError().code(), QuorvoAIError::ErrorCode::general);
+  const std::int64_t copies = (processStatusKilobytes("VmHWM") - before) * 1000 / std::int64_t(length);
+  RecordProperty("copies", std::to_string(copies));
+  if (!hasOwnAllocator) EXPECT_LE(copies, 8);
 }
 
 }  // namespace
