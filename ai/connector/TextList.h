@@ -20,7 +20,8 @@ class TextList {
     return *this;
   }
 
-  const std::string& text() const { return text_; }
+  const std::string& text() const& { return text_; }
+  std::string text() && { return std::move(text_); }
 
  private:
   std::string_view separator_;

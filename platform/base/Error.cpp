@@ -17,6 +17,9 @@ class ForeignError : public Error {
 
  private:
   std::shared_ptr<const Error> clone() const override { return std::make_shared<ForeignError>(*this); }
+  std::shared_ptr<const Error> takeOver() && override {
+    return std::make_shared<ForeignError>(std::move(*this));
+  }
   [[noreturn]] void raise() const override { std::rethrow_exception(exception_); }
 
   std::exception_ptr exception_ = std::current_exception();
@@ -32,6 +35,8 @@ std::string describeList(const List& list) {
 }  // namespace
 
 AnyError::AnyError(const Error& error) : error_(error.clone()) {}
+
+AnyError::AnyError(Error&& error) : error_(std::move(error).takeOver()) {}
 
 AnyError AnyError::current() {
   try {
@@ -62,19 +67,27 @@ Error Error::posix(int number, std::string_view what) {
   return {NSPOSIXErrorDomain, number, {{NSLocalizedDescriptionKey, std::move(text)}}};
 }
 
+const std::string& Error::localizedDescription() const {
+  const std::string* text = ownDescription();
+  return text ? *text : genericDescription_;
+}
+
+const std::string* Error::ownDescription() const {
+  auto entry = userInfo_.find(NSLocalizedDescriptionKey);
+  return entry == userInfo_.end() ? nullptr : std::get_if<std::string>(&entry->second);
+}
+
 void Error::setUserInfo(UserInfo userInfo) {
   userInfo_ = std::move(userInfo);
-  if (auto text = userInfoValue<std::string>(NSLocalizedDescriptionKey)) {
-    localizedDescription_ = std::move(*text);
-    return;
-  }
+  genericDescription_.clear();
+  if (ownDescription()) return;
   auto reason = userInfoValue<std::string>(NSLocalizedFailureReasonErrorKey);
-  localizedDescription_ = "The operation couldn’t be completed. " +
-                          (reason ? *reason : fmt::format("({} error {}.)", domain_, code_));
+  genericDescription_ = "The operation couldn’t be completed. " +
+                        (reason ? *reason : fmt::format("({} error {}.)", domain_, code_));
 }
 
 std::string Error::description() const {
-  std::string text = fmt::format("Error Domain={} Code={} \"{}\"", domain_, code_, localizedDescription_);
+  std::string text = fmt::format("Error Domain={} Code={} \"{}\"", domain_, code_, localizedDescription());
   if (userInfo_.empty()) return text;
   std::vector<std::string> entries;
   for (const auto& [key, value] : userInfo_) entries.push_back(key + '=' + describe(value));
@@ -83,6 +96,12 @@ std::string Error::description() const {
 
 bool Error::operator==(const Error& other) const {
   return domain_ == other.domain_ && code_ == other.code_ && userInfo_ == other.userInfo_;
+}
+
+UserInfo describedAs(std::string localizedDescription) {
+  UserInfo userInfo;
+  userInfo.emplace(NSLocalizedDescriptionKey, std::move(localizedDescription));
+  return userInfo;
 }
 
 std::string describe(const UserInfoValue& value) {

@@ -19,6 +19,8 @@ class Error;
 class AnyError {
  public:
   AnyError(const Error& error);
+  /// Takes over what a temporary error holds, which may be a large text, instead of copying it.
+  AnyError(Error&& error);
 
   /// The exception being handled; call it inside a `catch`. One that is no `Error` is wrapped in one,
   /// and is thrown as itself again by `raise`.
@@ -79,8 +81,8 @@ class Error : public std::exception {
   }
 
   /// The text for the user: the one in the user info, else a generic one that names domain and code.
-  const std::string& localizedDescription() const { return localizedDescription_; }
-  const char* what() const noexcept override { return localizedDescription_.c_str(); }
+  const std::string& localizedDescription() const;
+  const char* what() const noexcept override { return localizedDescription().c_str(); }
 
   /// The text for logs: domain, code and user info.
   virtual std::string description() const;
@@ -93,13 +95,17 @@ class Error : public std::exception {
 
  private:
   friend class AnyError;
+  /// The description in the user info, if it has one.
+  const std::string* ownDescription() const;
   virtual std::shared_ptr<const Error> clone() const { return std::make_shared<Error>(*this); }
+  virtual std::shared_ptr<const Error> takeOver() && { return std::make_shared<Error>(std::move(*this)); }
   [[noreturn]] virtual void raise() const { throw *this; }
 
   std::string domain_;
   std::int64_t code_;
   UserInfo userInfo_;
-  std::string localizedDescription_;
+  /// Empty while the user info has a description, which is then not held twice.
+  std::string genericDescription_;
 };
 
 /// The base of an error type of its own, which `AnyError` then keeps: `class Oops : public TypedError<Oops>`.
@@ -112,11 +118,17 @@ class TypedError : public Base {
   std::shared_ptr<const Error> clone() const override {
     return std::make_shared<Self>(static_cast<const Self&>(*this));
   }
+  std::shared_ptr<const Error> takeOver() && override {
+    return std::make_shared<Self>(std::move(static_cast<Self&>(*this)));
+  }
   [[noreturn]] void raise() const override { throw static_cast<const Self&>(*this); }
 };
 
 /// A user-info value as text.
 std::string describe(const UserInfoValue& value);
+
+/// User info with a description alone. Unlike a list of pairs, it does not copy the text, which may be long.
+UserInfo describedAs(std::string localizedDescription);
 
 }  // namespace quorvo::platform
 

@@ -18,30 +18,58 @@ std::size_t expectedLength(const URLResponse& response) {
 
 class WholeAnswerDelegate final : public URLSessionDataDelegate {
  public:
-  WholeAnswerDelegate(Continuation<URLSession::WholeAnswer> caller, std::optional<ExitHold> untilSent)
-      : caller_(std::move(caller)), untilSent_(std::move(untilSent)) {}
+  WholeAnswerDelegate(Continuation<URLSession::WholeAnswer> caller, BodyLimit limit,
+                      std::optional<ExitHold> untilSent)
+      : caller_(std::move(caller)), limit_(limit), untilSent_(std::move(untilSent)) {}
 
   void didSendRequest(URLSessionDataTask&) override { untilSent_.reset(); }
 
   ResponseDisposition didReceiveResponse(URLSessionDataTask&, URLResponse response) override {
-    body_.reserve(expectedLength(response));
+    const HTTPURLResponse* head = response.asHTTP();
+    isCutShort_ = head && !head->isSuccess();
+    mostBytes_ = isCutShort_ ? std::min(limit_.mostBytes, limit_.mostBytesOfFailure) : limit_.mostBytes;
+    body_.reserve(std::min(expectedLength(response), mostBytes_));
     response_ = std::move(response);
     return ResponseDisposition::allow;
   }
 
-  void didReceiveData(URLSessionDataTask&, std::string_view chunk) override { body_ += chunk; }
+  void didReceiveData(URLSessionDataTask& task, std::string_view chunk) override {
+    if (isCut_) return;
+    if (chunk.size() > mostBytes_ - body_.size()) {
+      if (!isCutShort_) throw URLError(URLError::Code::badServerResponse, response_.url());
+      isCut_ = true;
+      chunk = chunk.substr(0, mostBytes_ - body_.size());
+      task.cancel();
+    }
+    makeRoom(body_.size() + chunk.size());
+    body_ += chunk;
+  }
 
   void didComplete(URLSessionDataTask&, std::optional<AnyError> error) override {
     untilSent_.reset();
-    if (error) return caller_.fail(std::move(*error));
+    if (error && !isCut_) return caller_.fail(std::move(*error));
     caller_.resume(URLSession::WholeAnswer{Data(std::move(body_)), std::move(response_)});
   }
 
  private:
+  /// The room grows to the limit halved as often as the body still fits in it. The copy that growing makes
+  /// is then never more than half of the new room, so a body that reaches its limit never needed more.
+  void makeRoom(std::size_t size) {
+    if (size <= body_.capacity()) return;
+    std::size_t room = mostBytes_;
+    while (room / 2 >= size) room /= 2;
+    body_.reserve(room);
+  }
+
   Continuation<URLSession::WholeAnswer> caller_;
+  const BodyLimit limit_;
   std::optional<ExitHold> untilSent_;
   URLResponse response_{URL()};
   std::string body_;
+  std::size_t mostBytes_ = limit_.mostBytes;
+  /// Whether the body is cut at its limit rather than failed there, and whether it has been.
+  bool isCutShort_ = false;
+  bool isCut_ = false;
 };
 
 class StreamedAnswerDelegate final : public URLSessionDataDelegate {
@@ -87,10 +115,11 @@ Task<> failIfCancelled(const URL& url) {
 
 }  // namespace
 
-Task<URLSession::WholeAnswer> URLSession::data(URLRequest request, std::optional<ExitHold> untilSent) {
+Task<URLSession::WholeAnswer> URLSession::data(URLRequest request, BodyLimit limit,
+                                               std::optional<ExitHold> untilSent) {
   co_await failIfCancelled(request.url);
   co_return co_await withContinuation<WholeAnswer>([&](Continuation<WholeAnswer> caller) {
-    auto delegate = std::make_shared<WholeAnswerDelegate>(std::move(caller), std::move(untilSent));
+    auto delegate = std::make_shared<WholeAnswerDelegate>(std::move(caller), limit, std::move(untilSent));
     return start(dataTask(std::move(request), std::move(delegate)));
   });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <limits>
 #include <memory>
 
 #include "platform/application/ExitHold.h"
@@ -11,6 +12,14 @@
 #include "platform/http/URLSessionDataTask.h"
 
 namespace quorvo::platform {
+
+/// How much of a body `data` takes in. Past `mostBytes` the transfer ends and fails with `badServerResponse`.
+/// The body of a failing status is cut at the smaller limit instead, and the transfer ends there, since no
+/// more than its start is ever read.
+struct BodyLimit {
+  std::size_t mostBytes = std::numeric_limits<std::size_t>::max();
+  std::size_t mostBytesOfFailure = std::numeric_limits<std::size_t>::max();
+};
 
 /// Sends HTTPS requests. Callable from any thread; it must outlive the calls that are awaited on it.
 ///
@@ -40,7 +49,8 @@ class URLSession {
                                                        std::shared_ptr<URLSessionDataDelegate> delegate) = 0;
 
   /// `untilSent` is released as soon as the request has gone out or failed.
-  Task<WholeAnswer> data(URLRequest request, std::optional<ExitHold> untilSent = std::nullopt);
+  Task<WholeAnswer> data(URLRequest request, BodyLimit limit = {},
+                         std::optional<ExitHold> untilSent = std::nullopt);
 
   /// Returns when the head has arrived.
   Task<StreamedAnswer> bytes(URLRequest request);

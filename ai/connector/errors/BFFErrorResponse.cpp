@@ -14,7 +14,7 @@ std::string describe(const Entry& entry) {
   TextList texts(", ");
   texts.add(entry.target, "target: ").add(entry.property, "property: ");
   if (entry.constraints) texts.add(fmt::format("constraints: {}", fmt::join(*entry.constraints, ", ")));
-  return texts.text();
+  return std::move(texts).text();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ detail::LiteLLMError detail::LiteLLMError::decode(const json::Decoder& in) {
 
   TextList description(" ");
   description.add(error.code).add(error.message).add(error.type, "(type: ", ")");
-  error.setUserInfo({{platform::NSLocalizedDescriptionKey, description.text()}});
+  error.setUserInfo(platform::describedAs(std::move(description).text()));
   return error;
 }
 

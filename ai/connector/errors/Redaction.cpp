@@ -1,5 +1,6 @@
 #include "ai/connector/errors/Redaction.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace quorvo {
@@ -36,14 +37,19 @@ bool skipSecret(std::string_view& text, std::string_view secret) {
 
 std::string redacted(std::string_view text, std::string_view secret) {
   if (secret.size() < shortestSecret) return std::string(text);
+  // The placeholder is no longer than the secret, so the text never outgrows this.
   std::string result;
+  result.reserve(text.size());
+  // Where the secret may begin, as itself or escaped.
+  const char starts[] = {secret.front(), '\\'};
   while (!text.empty()) {
     if (skipSecret(text, secret)) {
       result += placeholder;
-    } else {
-      result += text.front();
-      text.remove_prefix(1);
+      continue;
     }
+    const std::size_t next = std::min(text.find_first_of(std::string_view(starts, 2), 1), text.size());
+    result += text.substr(0, next);
+    text.remove_prefix(next);
   }
   return result;
 }

@@ -46,7 +46,7 @@ std::string requestDescription(const platform::URLRequest& request) {
 
 WebServiceError::WebServiceError(ErrorType type, Details details)
     : TypedError("WebServiceError", std::to_underlying(type)), details_(std::move(details)) {
-  setUserInfo({{platform::NSLocalizedDescriptionKey, errorDescription()}});
+  setUserInfo(platform::describedAs(errorDescription()));
 }
 
 const platform::HTTPURLResponse* WebServiceError::httpResponse() const {
@@ -67,7 +67,7 @@ std::string WebServiceError::errorDescription() const {
   parts.add(textOf(type()), "(", ").").add(message(), "Message: ", ".");
   if (!underlyingErrors().empty()) parts.add("Server response: ");
   if (!answers.text().empty()) parts.add(answers.text());
-  return parts.text();
+  return std::move(parts).text();
 }
 
 std::optional<URL> WebServiceError::recoveryURL() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/connector/Limits.h"
 #include "ai/connector/frame/BaseWebServiceProtocol.h"
 #include "ai/model/core/AICoding.h"
 
@@ -20,7 +21,7 @@ class BaseRESTWebServiceProtocol : public Base {
   /// Decodes on the caller's queue. The decoder's error passes unchanged.
   template <class Result>
   Task<Result> perform(platform::URLRequest request) const {
-    auto answer = co_await this->performRequest(std::move(request));
+    auto answer = co_await this->performRequest(std::move(request), mostAnswerBytes);
     co_return json::decode<Result>(answer.data.view(), aiCoding);
   }
 

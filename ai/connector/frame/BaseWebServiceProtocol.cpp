@@ -1,5 +1,6 @@
 #include "ai/connector/frame/BaseWebServiceProtocol.h"
 
+#include "ai/connector/Limits.h"
 #include "ai/connector/errors/ErrorFromResponse.h"
 #include "ai/connector/errors/WebServiceError.h"
 
@@ -9,8 +10,10 @@ using platform::HTTPURLResponse;
 using platform::URLRequest;
 using enum WebServiceError::ErrorType;
 
-Task<BaseWebServiceProtocol::Answer> BaseWebServiceProtocol::performRequest(URLRequest request) const {
-  return withOneResend(std::move(request), std::bind_front(&BaseWebServiceProtocol::sendRequest, this));
+Task<BaseWebServiceProtocol::Answer> BaseWebServiceProtocol::performRequest(
+    URLRequest request, std::size_t mostAnswerBytes) const {
+  return withOneResend(std::move(request),
+                       std::bind_front(&BaseWebServiceProtocol::sendRequest, this, mostAnswerBytes));
 }
 
 Task<URLRequest> BaseWebServiceProtocol::applyAdapters(URLRequest request) const {
@@ -37,9 +40,11 @@ HTTPURLResponse BaseWebServiceProtocol::httpResponse(const platform::URLResponse
   throw WebServiceError(notHTTPURLResponse, {.urlRequest = request, .urlResponse = response});
 }
 
-Task<BaseWebServiceProtocol::Answer> BaseWebServiceProtocol::sendRequest(URLRequest request) const {
+Task<BaseWebServiceProtocol::Answer> BaseWebServiceProtocol::sendRequest(std::size_t mostAnswerBytes,
+                                                                         URLRequest request) const {
   const URLRequest adapted = co_await applyAdapters(std::move(request));
-  auto received = co_await session()->data(adapted);
+  auto received = co_await session()->data(
+      adapted, {.mostBytes = mostAnswerBytes, .mostBytesOfFailure = mostErrorBodyBytes});
   Answer answer = {std::move(received.data), httpResponse(received.response, adapted)};
   validate(answer.response, adapted, answer.data);
   co_return answer;

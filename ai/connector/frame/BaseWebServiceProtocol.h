@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "ai/connector/frame/WebServiceContext.h"
 
 namespace quorvo {
@@ -20,8 +22,10 @@ class BaseWebServiceProtocol {
   const auto& requestRetriers() const { return context_.requestRetriers; }
   const auto& logger() const { return context_.logger; }
 
-  /// A failing status is a `WebServiceError`; the errors of adapters and of the session pass unchanged.
-  Task<Answer> performRequest(platform::URLRequest request) const;
+  /// A failing status is a `WebServiceError`; the errors of adapters and of the session pass unchanged. A
+  /// successful answer longer than `mostAnswerBytes` fails with the session's `badServerResponse`.
+  Task<Answer> performRequest(platform::URLRequest request,
+                              std::size_t mostAnswerBytes = std::numeric_limits<std::size_t>::max()) const;
 
   /// Throws `CancellationError` if the task is cancelled before an adapter or after the last.
   Task<platform::URLRequest> applyAdapters(platform::URLRequest request) const;
@@ -45,7 +49,7 @@ class BaseWebServiceProtocol {
   }
 
  private:
-  Task<Answer> sendRequest(platform::URLRequest request) const;
+  Task<Answer> sendRequest(std::size_t mostAnswerBytes, platform::URLRequest request) const;
   /// Throws `failure` if there is to be no resend.
   Task<platform::URLRequest> requestToResend(AnyError failure) const;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ai/connector/Limits.h"
 #include "ai/connector/errors/ErrorFromResponse.h"
 #include "ai/connector/errors/WebServiceError.h"
 
@@ -26,19 +27,21 @@ ErrorType errorTypeOf(std::int64_t statusCode) {
   }
 }
 
-Task<Data> wholeBody(platform::AsyncBytes bytes) {
+/// The body of a failing answer, up to its limit; the transfer stops there with the last copy of the bytes.
+Task<Data> errorBody(platform::AsyncBytes bytes) {
   std::string body;
-  for (;;) {
+  while (body.size() < mostErrorBodyBytes) {
     auto chunk = co_await platform::outcomeOf(bytes.next());
     co_await checkCancellation();
-    if (!platform::valueOrThrow(chunk)) co_return Data(std::move(body));
-    body += **chunk;
+    if (!platform::valueOrThrow(chunk)) break;
+    body += (*chunk)->substr(0, mostErrorBodyBytes - body.size());
   }
+  co_return Data(std::move(body));
 }
 
 Task<> validateStreamResponse(HTTPURLResponse response, URLRequest request, platform::AsyncBytes bytes) {
   if (response.isSuccess()) co_return;
-  const Data body = co_await wholeBody(std::move(bytes));
+  const Data body = co_await errorBody(std::move(bytes));
 
   const ErrorType type = errorTypeOf(response.statusCode);
   WebServiceError::Details details = {.urlRequest = request,

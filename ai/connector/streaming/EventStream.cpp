@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ai/connector/Limits.h"
 #include "ai/connector/errors/Redaction.h"
 #include "ai/connector/errors/WebServiceError.h"
 #include "ai/connector/streaming/EventStreamParser.h"
@@ -57,7 +58,7 @@ Task<> readEvents(ByteStream source, Events::Producer events,
   std::vector<StreamingEvent> decoded;
   try {
     const std::stop_token& cancellation = co_await platform::cancellationToken();
-    EventStreamParser parser;
+    EventStreamParser parser(mostEventStreamLineBytes);
     std::size_t bytesPerEvent = 0;
     while (auto chunk = co_await source.bytes.next()) {
       // Room for as many events as chunks of this size have held, so that none is moved to make room.

@@ -1,5 +1,7 @@
 #include "ai/connector/streaming/EventStreamParser.h"
 
+#include "platform/http/URLError.h"
+
 namespace quorvo {
 namespace {
 
@@ -26,11 +28,17 @@ std::optional<std::string_view> EventStreamParser::nextPayload(std::string_view&
       unfinishedLine_.clear();
       line = joinedLine_ += line;
     }
+    checkLength(line.size());
     if (auto payload = payloadOf(line)) return payload;
   }
+  checkLength(unfinishedLine_.size() + bytes.size());
   unfinishedLine_ += bytes;
   bytes = {};
   return std::nullopt;
+}
+
+void EventStreamParser::checkLength(std::size_t lineBytes) const {
+  if (lineBytes > mostLineBytes_) throw platform::URLError(platform::URLError::Code::badServerResponse);
 }
 
 }  // namespace quorvo

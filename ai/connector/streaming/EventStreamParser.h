@@ -10,11 +10,19 @@ namespace quorvo {
 /// comments and the end marker are skipped, and a last line without its LF is never given.
 class EventStreamParser {
  public:
+  /// A line longer than `mostLineBytes`, without its LF, is the server's fault.
+  explicit EventStreamParser(std::size_t mostLineBytes) : mostLineBytes_(mostLineBytes) {}
+
   /// Consumes `bytes` up to the next payload, which is valid until the next call and as long as they are.
-  /// Nothing once they are used up; the unfinished line is kept for the next bytes.
+  /// Nothing once they are used up; the unfinished line is kept for the next bytes. Throws the URL session's
+  /// `badServerResponse` for a line past the limit, whether it is finished or not.
   std::optional<std::string_view> nextPayload(std::string_view& bytes);
 
  private:
+  /// Throws unless a line of this many bytes is within the limit.
+  void checkLength(std::size_t lineBytes) const;
+
+  std::size_t mostLineBytes_;
   std::string unfinishedLine_;
   std::string joinedLine_;
 };

@@ -1,5 +1,7 @@
 #include "ai/connector/streaming/LegacyStreamingActor.h"
 
+#include "ai/connector/Limits.h"
+
 namespace quorvo {
 
 using platform::URLError;
@@ -89,10 +91,12 @@ void LegacyStreamingActor::receiveData(std::string_view chunk, DataTask& task) {
   queue_->sync([&] {
     auto entry = stateByTask_.find(&task);
     if (entry == stateByTask_.end()) return;
-    if (StreamState& state = entry->second; state.byteContinuation)
-      state.byteContinuation->yield(chunk);
-    else
-      state.errorBody += chunk;
+    StreamState& state = entry->second;
+    if (state.byteContinuation) return state.byteContinuation->yield(chunk);
+    // The transfer ends at the limit; its completion makes the error of what was kept.
+    const std::size_t room = mostErrorBodyBytes - state.errorBody.size();
+    state.errorBody += chunk.substr(0, room);
+    if (chunk.size() >= room) state.task->cancel();
   });
 }
 

@@ -47,6 +47,7 @@ class LegacyStreamingActor : public std::enable_shared_from_this<LegacyStreaming
     platform::Continuation<Stream> responseContinuation;
     std::shared_ptr<DataTask> task;
     bool collectingErrorBody = false;
+    /// The start of the body of a failing answer.
     std::string errorBody;
     std::optional<platform::URLResponse> storedURLResponse;
     URLResponseConverter urlResponseConverter;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ai/connector/Limits.h"
 #include "ai/connector/errors/Redaction.h"
 #include "ai/connector/token/VendorTokenErrors.h"
 #include "ai/model/core/AICoding.h"
@@ -97,7 +98,7 @@ Task<VendorTokenResponse> VendorTokenWebService::requestToken(Body body, std::st
                   {"Authorization", basicAuthorization(client)}},
       .httpBody = Data(json::encode(body, aiCoding)),
   };
-  const auto answer = co_await session_->data(request);
+  const auto answer = co_await session_->data(request, {.mostBytes = mostTokenAnswerBytes});
   co_return evaluate(answer, {credentialOf(request), client.secret, grant});
 }
 

@@ -10,6 +10,9 @@ namespace {
 using HealthMetricsError = DefaultDatahubService::HealthMetricsError;
 using platform::NSLocalizedDescriptionKey;
 
+/// The service answers with an empty object, which nothing reads.
+constexpr std::size_t mostAnswerBytes = 64UZ * 1024;
+
 /// The service takes the two maps as strings that hold JSON.
 Data bodyOf(const DatahubEvent& event) {
   if (!std::isfinite(event.timestamp)) throw HealthMetricsError::jsonIsNotValid();
@@ -58,7 +61,7 @@ Task<> DefaultDatahubService::post(DatahubEvent event, platform::ExitHold hold) 
       .timeoutInterval = Seconds(30),
       .cachePolicy = platform::URLRequest::CachePolicy::reloadIgnoringLocalCacheData,
   };
-  co_await urlSession_->data(std::move(request), std::move(hold));
+  co_await urlSession_->data(std::move(request), {.mostBytes = mostAnswerBytes}, std::move(hold));
 }
 
 }  // namespace quorvo

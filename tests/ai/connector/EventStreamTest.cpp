@@ -22,7 +22,7 @@ TEST(EventStreamParser, GivesTheSamePayloadsHoweverTheBytesAreSplit) {
       ": comment\nevent: x\ndata: one\n\ndata:two\r\n\r\ndata:\ndata:\r\ndata: [DONE]\r\ndata:[DONE]\n"
       "data:  spaced\r\r\n data: no\ndata: \ndata: [DONE] \ndata: unfinished";
   for (std::size_t size = 1; size <= text.size(); ++size) {
-    EventStreamParser parser;
+    EventStreamParser parser(text.size());
     std::vector<std::string> payloads;
     for (std::size_t start = 0; start < text.size(); start += size) {
       const std::string chunk(text.substr(start, size));
@@ -30,6 +30,32 @@ TEST(EventStreamParser, GivesTheSamePayloadsHoweverTheBytesAreSplit) {
       while (auto payload = parser.nextPayload(rest)) payloads.emplace_back(*payload);
     }
     EXPECT_THAT(payloads, ElementsAre("one", "two", " spaced\r", "", "[DONE] ")) << size;
+  }
+}
+
+TEST(EventStreamParser, RefusesALinePastItsLimitFinishedOrNotHoweverTheBytesAreSplit) {
+  const std::string longest = "data: 0123456789";
+  const std::pair<std::string, bool> cases[] = {
+      {longest + "\n" + longest + "\n", false},
+      {longest + "\n" + longest, false},
+      {longest + "A\n", true},
+      {": " + longest, true},
+  };
+  for (const auto& [text, isRefused] : cases) {
+    for (std::size_t size = 1; size <= text.size(); ++size) {
+      EventStreamParser parser(longest.size());
+      auto parse = [&] {
+        for (std::size_t start = 0; start < text.size(); start += size) {
+          std::string_view rest = std::string_view(text).substr(start, size);
+          while (parser.nextPayload(rest)) {
+          }
+        }
+      };
+      if (isRefused)
+        EXPECT_EQ(thrownBy<URLError>(parse).code(), URLError::Code::badServerResponse) << text << size;
+      else
+        EXPECT_NO_THROW(parse()) << text << size;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ai/connector/Limits.h"
 #include "ai/connector/streaming/EventStream.h"
 #include "ai/connector/streaming/EventStreamParser.h"
 #include "platform/dispatch/Job.h"
@@ -13,7 +14,7 @@ namespace quorvo::test {
 namespace {
 
 std::vector<std::string> payloadsOf(std::string_view body, std::size_t chunkSize) {
-  EventStreamParser parser;
+  EventStreamParser parser(mostEventStreamLineBytes);
   std::vector<std::string> payloads;
   for (std::size_t start = 0; start < body.size(); start += chunkSize) {
     const std::string chunk(body.substr(start, chunkSize));

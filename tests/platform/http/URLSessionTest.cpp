@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/http/URLSession.h"
+#include "tests/support/common/Memory.h"
 #include "tests/support/common/Waiting.h"
 #include "tests/support/service/LocalService.h"
 
@@ -108,17 +109,8 @@ TEST_F(URLSessionTest, ServesManyRequestsAtOnce) {
   for (auto& job : jobs) EXPECT_EQ(runMainLoop(job.value()), "ok");
 }
 
-#if defined(__has_feature)
-constexpr bool hasOwnAllocator = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-constexpr bool hasOwnAllocator = false;
-#endif
-
-/// The resident memory that no file backs, in kilobytes.
-std::int64_t anonymousKilobytes() {
-  std::string status = readFile("/proc/self/status");
-  return std::stoll(status.substr(status.find("RssAnon:") + 8));
-}
+/// The resident memory that no file backs.
+std::int64_t anonymousKilobytes() { return processStatusKilobytes("RssAnon"); }
 
 TEST_F(URLSessionTest, AFloodOfRequestsWaitsForConnectionsAtLittleCost) {
   constexpr int requests = 4000;
@@ -183,6 +175,31 @@ TEST_F(URLSessionTest, ABrokenAnswerIsAnError) {
     answer.times = Answer::always;
     service.script(path, answer);
     EXPECT_EQ(failure(get(path)), code) << path;
+  }
+  EXPECT_TRUE(nothingIsOpen());
+}
+
+TEST_F(URLSessionTest, TakesABodyOnlyUpToItsLimitAndThenEndsTheTransfer) {
+  const BodyLimit limit = {.mostBytes = 1000, .mostBytesOfFailure = 100};
+  service.script("/", {.body = std::string(1000, 'a'), .times = 2});
+  EXPECT_EQ(runMainLoop(session.data(get(), limit)).data.size(), 1000);
+  EXPECT_EQ(runMainLoop(session.data(get(), {.mostBytes = 1000})).data.size(), 1000);
+
+  // Neither answer ends by itself: only the limit can end them.
+  const Answer announcedPastIt = {.body = "a", .repeat = 1001, .ending = Ending::stall};
+  const Answer chunkedPastIt = {.fill = Answer::Fill{.bytes = 1001}, .ending = Ending::stall};
+  for (const Answer& answer : {announcedPastIt, chunkedPastIt}) {
+    service.script("/", answer);
+    EXPECT_EQ(failureOf<URLError>(session.data(get(), limit)).code(), Code::badServerResponse);
+  }
+
+  // A failing status is cut at the smaller limit.
+  for (BodyLimit cutting : {limit, BodyLimit{.mostBytes = 100}}) {
+    service.script(
+        "/", {.status = 500, .body = "{", .fill = Answer::Fill{.bytes = 1 << 20}, .ending = Ending::stall});
+    auto [data, response] = runMainLoop(session.data(get(), cutting));
+    EXPECT_EQ(data.view(), "{" + std::string(99, 'x'));
+    EXPECT_EQ(response.asHTTP()->statusCode, 500);
   }
   EXPECT_TRUE(nothingIsOpen());
 }
@@ -313,12 +330,12 @@ TEST_F(URLSessionTest, AnExitHoldLastsUntilTheRequestIsOutAndNoLonger) {
   service.script("/", {.raw = "", .ending = Ending::stall, .times = 2});
   for (const URLRequest& request : {post(), get()}) {
     std::size_t before = service.requests().size();
-    auto job = spawn(session.data(request, ExitHold()));
+    auto job = spawn(session.data(request, {}, ExitHold()));
     EXPECT_TRUE(ExitHold::awaitAll(20s));
     job.cancel();
     EXPECT_TRUE(eventually([&] { return service.requests().size() == before + 1; }));
   }
-  spawn(session.data({*URL::parse("https://127.0.0.1:1")}, ExitHold()));
+  spawn(session.data({*URL::parse("https://127.0.0.1:1")}, {}, ExitHold()));
   EXPECT_TRUE(ExitHold::awaitAll(20s));
 }
 

@@ -82,6 +82,12 @@ TEST(DefaultDatahubService, FailsOnlyForItsBodyOrTheTransport) {
 
   runMainLoop(datahub.send({}));
   EXPECT_THAT(service.requests(), SizeIs(1));
+  // An answer without end is cut short, or is the server's fault.
+  service.script("/", {.status = 500, .fill = Answer::Fill{.bytes = 1UZ << 30}});
+  runMainLoop(datahub.send({}));
+  service.script("/", {.fill = Answer::Fill{.bytes = 1UZ << 30}});
+  EXPECT_EQ(failureOf<URLError>(datahub.send({})).code(), URLError::Code::badServerResponse);
+  EXPECT_TRUE(eventually([&] { return service.openAnswers() == 0; }));
   EXPECT_EQ(failureOf<URLError>(withoutAddress.send({})).code(), URLError::Code::unsupportedURL);
 }
 

@@ -45,6 +45,9 @@ std::string answerJSON(const Answer& answer) {
     for (const std::string& chunk : *answer.chunks) chunks.push_back(bytesJSON(chunk));
     json += fmt::format(R"(,"chunks":[{}])", fmt::join(chunks, ","));
   }
+  if (answer.fill)
+    json += fmt::format(R"(,"fill":{{"piece":{},"bytes":{}}})", bytesJSON(answer.fill->piece),
+                        answer.fill->bytes);
   if (answer.raw) json += R"(,"raw":)" + bytesJSON(*answer.raw);
   return json + '}';
 }

@@ -30,6 +30,13 @@ struct Answer {
   std::size_t repeat = 1;
   /// In place of a body: sent one by one, in chunked encoding.
   std::optional<std::vector<std::string>> chunks;
+  /// After the body, in chunked encoding: `bytes` made of `piece` over and over, made as they are sent and as
+  /// fast as the client takes them. To a client that keeps a limit, a body without end.
+  struct Fill {
+    std::string piece = "x";
+    std::size_t bytes = 0;
+  };
+  std::optional<Fill> fill;
   /// Before each chunk.
   Seconds pause{0};
   Hold hold = Hold::nothing;

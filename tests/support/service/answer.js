@@ -11,6 +11,8 @@ const { setTimeout: sleep } = require('node:timers/promises');
  * @property {string|Buffer} [body] Sent with its length.
  * @property {number} [repeat=1] Sends the body this many times over, as fast as the client takes it.
  * @property {(string|Buffer)[]} [chunks] In place of a body: sent one by one, in chunked encoding.
+ * @property {{piece?: string|Buffer, bytes: number}} [fill] After the body, in chunked encoding: `bytes` made of
+ *   `piece` (by default "x") over and over, made as they are sent and as fast as the client takes them.
  * @property {number} [pause=0] Seconds to wait before each chunk.
  * @property {'head'|'chunks'} [hold] Waits for a `release()` before the head, or before each chunk.
  * @property {string|Buffer} [raw] Sent in place of an HTTP answer, after which the connection is closed.
@@ -36,6 +38,11 @@ async function writeRepeated(response, piece, count) {
   const block = Buffer.alloc(perBlock * piece.length, piece);
   for (let left = count; left > 0 && !response.destroyed; left -= perBlock)
     await write(response, block.subarray(0, Math.min(left, perBlock) * piece.length));
+}
+
+async function writeFilled(response, body, { piece = 'x', bytes }) {
+  await write(response, body);
+  await writeRepeated(response, Buffer.from(piece), Math.ceil(bytes / Buffer.byteLength(piece)));
 }
 
 async function writeChunks(response, { chunks, pause, hold }, released) {
@@ -67,10 +74,11 @@ async function play(answer, response, { released, reset }) {
     response.statusCode = status;
     response.setHeader('Content-Type', 'application/json');
     // An answer that is to break off announces a byte that never comes.
-    if (!answer.chunks) response.setHeader('Content-Length', ending === 'end' ? length : length + 1);
+    if (!answer.chunks && !answer.fill) response.setHeader('Content-Length', ending === 'end' ? length : length + 1);
     for (const [name, value] of Object.entries(headers)) response.setHeader(name, value);
 
     if (answer.chunks) await writeChunks(response, answer, released);
+    else if (answer.fill) await writeFilled(response, body, answer.fill);
     else if (repeat > 1) await writeRepeated(response, Buffer.from(body), repeat);
     else if (ending === 'end') return void response.end(body);
     else await write(response, body);

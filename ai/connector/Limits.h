@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+
+// What the connector keeps of what a server sends. Each figure lies far beyond what the service really sends,
+// and low enough that a server which sends without end cannot make the host run out of memory.
+namespace quorvo {
+
+/// One line of an event stream: a completed response repeats the whole output, generated images in base64
+/// included, and comes on one line.
+inline constexpr std::size_t mostEventStreamLineBytes = 32UZ * 1024 * 1024;
+
+/// A failing answer's body is a few hundred bytes of JSON, and only its start is read; the rest is dropped.
+inline constexpr std::size_t mostErrorBodyBytes = 1024UZ * 1024;
+
+/// A whole answer that is read as a value, as JSON or as text. Several generated images in base64 come to
+/// tens of megabytes; held whole and then decoded, an answer costs a few times its size.
+inline constexpr std::size_t mostAnswerBytes = 96UZ * 1024 * 1024;
+
+/// The token endpoint's answer holds two tokens and three short members.
+inline constexpr std::size_t mostTokenAnswerBytes = 64UZ * 1024;
+
+}  // namespace quorvo

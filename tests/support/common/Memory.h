@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace quorvo::test {
+
+/// A sanitizer's allocator and shadow memory make the process's figures its own as much as the program's.
+#if defined(__has_feature)
+inline constexpr bool hasOwnAllocator = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+inline constexpr bool hasOwnAllocator = false;
+#endif
+
+/// A figure of `/proc/self/status` in kilobytes, such as "RssAnon" or "VmHWM".
+std::int64_t processStatusKilobytes(std::string_view field);
+
+}  // namespace quorvo::test
