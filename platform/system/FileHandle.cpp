@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/base/Error.h"
@@ -48,15 +49,21 @@ FileAttributes FileHandle::attributes() const {
   if (descriptor_ == none) return {};
   struct stat status;
   checked("Cannot read a file's attributes", [&] { return fstat(descriptor_, &status); });
-  return {.size = static_cast<std::uint64_t>(status.st_size), .isDeleted = status.st_nlink == 0};
+  return {.size = static_cast<std::uint64_t>(status.st_size),
+          .isDeleted = status.st_nlink == 0,
+          .isRegularFile = S_ISREG(status.st_mode)};
 }
 
-std::string FileHandle::readToEnd() {
+std::string FileHandle::read(std::size_t limit) {
   std::string bytes;
   if (descriptor_ == none) return bytes;
   char block[16384];
-  while (auto count = checked("Cannot read a file", [&] { return read(descriptor_, block, sizeof block); }))
+  while (bytes.size() < limit) {
+    std::size_t wanted = std::min(sizeof block, limit - bytes.size());
+    auto count = checked("Cannot read a file", [&] { return ::read(descriptor_, block, wanted); });
+    if (count == 0) break;
     bytes.append(block, count);
+  }
   return bytes;
 }
 

@@ -12,6 +12,7 @@ struct FileAttributes {
   std::uint64_t size = 0;
   /// The file has lost its last name, and lives on only through open handles.
   bool isDeleted = false;
+  bool isRegularFile = false;
 };
 
 /// An open file, closed with this object and never inherited by a child process.
@@ -34,7 +35,8 @@ class FileHandle {
   ~FileHandle();
 
   FileAttributes attributes() const;
-  std::string readToEnd();
+  /// At most `limit` bytes, fewer only at the end of the file.
+  std::string read(std::size_t limit);
   void write(std::string_view bytes);
   void truncate();
   /// Returns when what was written is on the disk.

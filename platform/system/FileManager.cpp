@@ -70,6 +70,15 @@ std::optional<FileAttributes> FileManager::attributesOfItem(const Path& path) {
   throw Error::posix(number, "Cannot read the attributes of " + path.string());
 }
 
+std::optional<std::string> FileManager::contentsOfRegularFile(const Path& path, std::size_t limit) {
+  FileHandle file = FileHandle::forReading(path);
+  if (!file.attributes().isRegularFile) return std::nullopt;
+  // One byte past the limit tells a file that has grown since it was looked at.
+  std::string bytes = file.read(limit + 1);
+  if (bytes.size() > limit) return std::nullopt;
+  return bytes;
+}
+
 bool FileManager::createDirectory(const Path& path) {
   if (isDirectory(path)) return true;
   if (path.has_relative_path()) createDirectory(path.parent_path());

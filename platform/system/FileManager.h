@@ -33,6 +33,11 @@ class FileManager {
   /// Nothing when there is no such item. Throws when there is one whose attributes cannot be read.
   static std::optional<FileAttributes> attributesOfItem(const Path& path);
 
+  /// A regular file, or a link to one, of at most `limit` bytes. Nothing for another kind of item or a
+  /// longer file, which is read no further than its limit. It never waits for a writer. Throws when the
+  /// file cannot be opened or read.
+  static std::optional<std::string> contentsOfRegularFile(const Path& path, std::size_t limit);
+
   /// With the missing folders above it. True if it is there afterwards.
   static bool createDirectory(const Path& path);
   /// Leaves an empty file at the path, emptying one that is there. False if it cannot.
