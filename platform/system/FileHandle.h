@@ -46,12 +46,34 @@ class FileHandle {
   bool tryLock();
 
  private:
+  friend class PrivateFolder;
+
   static constexpr int none = -1;
 
   explicit FileHandle(int descriptor) : descriptor_(descriptor) {}
   static FileHandle open(const std::filesystem::path& path, int flags);
 
   int descriptor_;
+};
+
+/// A folder of ours, in which no file is reached through a link that we did not make. A link in the place
+/// of the folder or of one of its files is replaced by a folder or a file of our own, and nothing is made
+/// where it points. Others may do nothing with the folder or its files. Every failure is thrown.
+class PrivateFolder {
+ public:
+  enum class Content { kept, fresh };
+
+  /// Creates the folder, and those missing above it, if need be. The folders above it are the user's, so a
+  /// link among them is followed.
+  explicit PrivateFolder(const std::filesystem::path& path);
+
+  /// A regular file of the folder, like `FileHandle::forUpdating`, and created if need be. A fresh one is
+  /// empty.
+  FileHandle file(const std::string& name, Content content) const;
+
+ private:
+  std::filesystem::path path_;
+  FileHandle folder_;
 };
 
 }  // namespace quorvo::platform

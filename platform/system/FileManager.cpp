@@ -57,14 +57,11 @@ bool FileManager::isDirectory(const Path& path) {
   return std::filesystem::is_directory(path, ignored);
 }
 
-bool FileManager::isWritableFile(const Path& path) {
-  return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
 std::optional<FileAttributes> FileManager::attributesOfItem(const Path& path) {
   struct stat status;
-  if (stat(path.c_str(), &status) == 0)
-    return FileAttributes{.size = static_cast<std::uint64_t>(status.st_size)};
+  if (lstat(path.c_str(), &status) == 0)
+    return FileAttributes{.size = static_cast<std::uint64_t>(status.st_size),
+                          .isRegularFile = S_ISREG(status.st_mode)};
   int number = errno;
   if (!fileExists(path)) return std::nullopt;
   throw Error::posix(number, "Cannot read the attributes of " + path.string());
@@ -83,15 +80,6 @@ bool FileManager::createDirectory(const Path& path) {
   if (isDirectory(path)) return true;
   if (path.has_relative_path()) createDirectory(path.parent_path());
   return mkdir(path.c_str(), 0700) == 0 || isDirectory(path);
-}
-
-bool FileManager::createFile(const Path& path) {
-  try {
-    FileHandle::creating(path).truncate();
-    return true;
-  } catch (const Error&) {
-    return false;
-  }
 }
 
 bool FileManager::removeItem(const Path& path) {
