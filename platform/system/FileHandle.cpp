@@ -27,10 +27,12 @@ auto checked(std::string_view what, Call call) {
 constexpr mode_t privateFolderMode = 0700;
 constexpr mode_t privateFileMode = 0600;
 
-/// Whether the descriptor is an item of that type, which others can no longer touch.
+/// Whether the descriptor is an item of that type, which others can no longer touch. A file with a second
+/// name is reached through a hard link, and may be anyone's.
 bool isPrivate(int descriptor, mode_t type, mode_t privateMode) {
   struct stat status;
   if (fstat(descriptor, &status) != 0 || (status.st_mode & S_IFMT) != type) return false;
+  if (type == S_IFREG && status.st_nlink > 1) return false;
   mode_t mode = status.st_mode & 07777;
   return (mode & ~privateMode) == 0 || fchmod(descriptor, mode & privateMode) == 0;
 }

@@ -62,18 +62,23 @@ TEST_F(DiskLog, WritesThroughNoLinkInPlaceOfAFileOrOfItsFolder) {
   test::writeFile(theirs / "Log-1.log", "kept");
   test::writeFile(theirs / "Log.log", "kept");
   // Files 1 and 3 are reached by choosing a file, by going round the ring, or by emptying the first again.
-  const std::tuple<fs::path, fs::path, std::optional<Limitations>> rows[] = {
-      {folder / "Log.log", theirs / "Log.log", std::nullopt},
-      {folder / "Log.log", missing, std::nullopt},
-      {file(1), theirs / "Log-1.log", ring},
-      {file(3), missing, ring},
-      {folder, theirs, ring},
-      {folder, missing, std::nullopt},
+  enum Link { symbolic, hard };
+  const std::tuple<fs::path, fs::path, std::optional<Limitations>, Link> rows[] = {
+      {folder / "Log.log", theirs / "Log.log", std::nullopt, symbolic},
+      {folder / "Log.log", theirs / "Log.log", std::nullopt, hard},
+      {folder / "Log.log", missing, std::nullopt, symbolic},
+      {file(1), theirs / "Log-1.log", ring, symbolic},
+      {file(3), missing, ring, symbolic},
+      {folder, theirs, ring, symbolic},
+      {folder, missing, std::nullopt, symbolic},
   };
-  for (const auto& [place, target, limitations] : rows) {
+  for (const auto& [place, target, limitations, link] : rows) {
     fs::remove_all(folder);
     fs::create_directories(place.parent_path());
-    fs::create_symlink(target, place);
+    if (link == hard)
+      fs::create_hard_link(target, place);
+    else
+      fs::create_symlink(target, place);
     auto destination = open(limitations);
     write(destination, "abcdefg");
 
