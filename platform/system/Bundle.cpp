@@ -14,6 +14,10 @@ namespace {
 
 constexpr char infoFile[] = "Info.json";
 
+/// A bundle's tables hold some names and the texts of its messages. A longer file is none of ours, and
+/// would cost the host its memory.
+constexpr std::size_t tableLimit = 1 << 20;
+
 template <class Table>
 std::optional<std::string> entry(const Table& table, std::string_view key) {
   auto found = table.find(key);
@@ -87,8 +91,10 @@ std::optional<std::filesystem::path> Bundle::existing(std::string_view relativeP
 Bundle::Table Bundle::readTable(std::string_view relativePath) const try {
   auto file = existing(relativePath);
   if (!file) return {};
+  auto bytes = FileManager::contentsOfRegularFile(*file, tableLimit);
+  if (!bytes) return {};
   Table table;
-  json::Document document(FileHandle::forReading(*file).readToEnd());
+  json::Document document(*bytes);
   for (const auto& [key, value] : document.root().members())
     if (value.kind() == json::Decoder::Kind::string) table.emplace(key, value.string());
   return table;

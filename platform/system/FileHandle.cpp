@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/base/Error.h"
+#include "platform/system/FileManager.h"
 
 namespace quorvo::platform {
 namespace {
@@ -19,6 +21,25 @@ auto checked(std::string_view what, Call call) {
     if (auto result = call(); result >= 0) return result;
     if (errno != EINTR) throw Error::posix(errno, what);
   }
+}
+
+/// What the owner may do with a folder or a file of ours; nobody else may do anything.
+constexpr mode_t privateFolderMode = 0700;
+constexpr mode_t privateFileMode = 0600;
+
+/// Whether the descriptor is an item of that type, which others can no longer touch. A file with a second
+/// name is reached through a hard link, and may be anyone's.
+bool isPrivate(int descriptor, mode_t type, mode_t privateMode) {
+  struct stat status;
+  if (fstat(descriptor, &status) != 0 || (status.st_mode & S_IFMT) != type) return false;
+  if (type == S_IFREG && status.st_nlink > 1) return false;
+  mode_t mode = status.st_mode & 07777;
+  return (mode & ~privateMode) == 0 || fchmod(descriptor, mode & privateMode) == 0;
+}
+
+bool isLink(int folder, const char* name) {
+  struct stat status;
+  return fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
 }
 
 }  // namespace
@@ -48,15 +69,21 @@ FileAttributes FileHandle::attributes() const {
   if (descriptor_ == none) return {};
   struct stat status;
   checked("Cannot read a file's attributes", [&] { return fstat(descriptor_, &status); });
-  return {.size = static_cast<std::uint64_t>(status.st_size), .isDeleted = status.st_nlink == 0};
+  return {.size = static_cast<std::uint64_t>(status.st_size),
+          .isDeleted = status.st_nlink == 0,
+          .isRegularFile = S_ISREG(status.st_mode)};
 }
 
-std::string FileHandle::readToEnd() {
+std::string FileHandle::read(std::size_t limit) {
   std::string bytes;
   if (descriptor_ == none) return bytes;
   char block[16384];
-  while (auto count = checked("Cannot read a file", [&] { return read(descriptor_, block, sizeof block); }))
+  while (bytes.size() < limit) {
+    std::size_t wanted = std::min(sizeof block, limit - bytes.size());
+    auto count = checked("Cannot read a file", [&] { return ::read(descriptor_, block, wanted); });
+    if (count == 0) break;
     bytes.append(block, count);
+  }
   return bytes;
 }
 
@@ -79,6 +106,46 @@ bool FileHandle::tryLock() {
   if (descriptor_ == none || flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return true;
   if (errno == EWOULDBLOCK) return false;
   throw Error::posix(errno, "Cannot lock a file");
+}
+
+PrivateFolder::PrivateFolder(const std::filesystem::path& path)
+    : path_(path.lexically_normal()), folder_(FileHandle::none) {
+  if (!path_.has_filename()) path_ = path_.parent_path();
+  FileManager::createDirectory(path_.parent_path());
+  FileHandle parent = FileHandle::open(path_.parent_path(), O_RDONLY | O_DIRECTORY);
+  std::string name = path_.filename();
+  for (int attempt = 0; attempt < 2 && folder_.descriptor_ == FileHandle::none; ++attempt) {
+    int descriptor =
+        openat(parent.descriptor_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor >= 0) {
+      folder_ = FileHandle(descriptor);
+    } else if (errno == ENOENT || isLink(parent.descriptor_, name.c_str())) {
+      unlinkat(parent.descriptor_, name.c_str(), 0);
+      if (mkdirat(parent.descriptor_, name.c_str(), privateFolderMode) != 0 && errno != EEXIST)
+        throw Error::posix(errno, "Cannot create " + path_.string());
+    } else {
+      throw Error::posix(errno, "Cannot open " + path_.string());
+    }
+  }
+  if (folder_.descriptor_ == FileHandle::none || !isPrivate(folder_.descriptor_, S_IFDIR, privateFolderMode))
+    throw Error::posix(EPERM, "Cannot make private " + path_.string());
+}
+
+FileHandle PrivateFolder::file(const std::string& name, Content content) const {
+  constexpr int flags = O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  const int folder = folder_.descriptor_;
+  if (content == Content::kept) {
+    FileHandle kept(openat(folder, name.c_str(), flags));
+    if (kept.descriptor_ >= 0 && isPrivate(kept.descriptor_, S_IFREG, privateFileMode)) return kept;
+  }
+  // Whatever is in the way goes. In a folder that forbids that, our own file is emptied instead.
+  if (unlinkat(folder, name.c_str(), 0) != 0 && errno == EISDIR) FileManager::removeItem(path_ / name);
+  FileHandle fresh(checked("Cannot create " + (path_ / name).string(),
+                           [&] { return openat(folder, name.c_str(), flags | O_CREAT, privateFileMode); }));
+  if (!isPrivate(fresh.descriptor_, S_IFREG, privateFileMode))
+    throw Error::posix(EPERM, "Cannot make private " + (path_ / name).string());
+  fresh.truncate();
+  return fresh;
 }
 
 }  // namespace quorvo::platform

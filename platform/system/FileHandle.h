@@ -12,6 +12,7 @@ struct FileAttributes {
   std::uint64_t size = 0;
   /// The file has lost its last name, and lives on only through open handles.
   bool isDeleted = false;
+  bool isRegularFile = false;
 };
 
 /// An open file, closed with this object and never inherited by a child process.
@@ -34,7 +35,8 @@ class FileHandle {
   ~FileHandle();
 
   FileAttributes attributes() const;
-  std::string readToEnd();
+  /// At most `limit` bytes, fewer only at the end of the file.
+  std::string read(std::size_t limit);
   void write(std::string_view bytes);
   void truncate();
   /// Returns when what was written is on the disk.
@@ -44,12 +46,34 @@ class FileHandle {
   bool tryLock();
 
  private:
+  friend class PrivateFolder;
+
   static constexpr int none = -1;
 
   explicit FileHandle(int descriptor) : descriptor_(descriptor) {}
   static FileHandle open(const std::filesystem::path& path, int flags);
 
   int descriptor_;
+};
+
+/// A folder of ours, in which no file is reached through a link that we did not make. A link in the place
+/// of the folder or of one of its files is replaced by a folder or a file of our own, and nothing is made
+/// where it points. Others may do nothing with the folder or its files. Every failure is thrown.
+class PrivateFolder {
+ public:
+  enum class Content { kept, fresh };
+
+  /// Creates the folder, and those missing above it, if need be. The folders above it are the user's, so a
+  /// link among them is followed.
+  explicit PrivateFolder(const std::filesystem::path& path);
+
+  /// A regular file of the folder, like `FileHandle::forUpdating`, and created if need be. A fresh one is
+  /// empty.
+  FileHandle file(const std::string& name, Content content) const;
+
+ private:
+  std::filesystem::path path_;
+  FileHandle folder_;
 };
 
 }  // namespace quorvo::platform

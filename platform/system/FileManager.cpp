@@ -57,32 +57,29 @@ bool FileManager::isDirectory(const Path& path) {
   return std::filesystem::is_directory(path, ignored);
 }
 
-bool FileManager::isWritableFile(const Path& path) {
-  return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-}
-
 std::optional<FileAttributes> FileManager::attributesOfItem(const Path& path) {
   struct stat status;
-  if (stat(path.c_str(), &status) == 0)
-    return FileAttributes{.size = static_cast<std::uint64_t>(status.st_size)};
+  if (lstat(path.c_str(), &status) == 0)
+    return FileAttributes{.size = static_cast<std::uint64_t>(status.st_size),
+                          .isRegularFile = S_ISREG(status.st_mode)};
   int number = errno;
   if (!fileExists(path)) return std::nullopt;
   throw Error::posix(number, "Cannot read the attributes of " + path.string());
+}
+
+std::optional<std::string> FileManager::contentsOfRegularFile(const Path& path, std::size_t limit) {
+  FileHandle file = FileHandle::forReading(path);
+  if (!file.attributes().isRegularFile) return std::nullopt;
+  // One byte past the limit tells a file that has grown since it was looked at.
+  std::string bytes = file.read(limit + 1);
+  if (bytes.size() > limit) return std::nullopt;
+  return bytes;
 }
 
 bool FileManager::createDirectory(const Path& path) {
   if (isDirectory(path)) return true;
   if (path.has_relative_path()) createDirectory(path.parent_path());
   return mkdir(path.c_str(), 0700) == 0 || isDirectory(path);
-}
-
-bool FileManager::createFile(const Path& path) {
-  try {
-    FileHandle::creating(path).truncate();
-    return true;
-  } catch (const Error&) {
-    return false;
-  }
 }
 
 bool FileManager::removeItem(const Path& path) {

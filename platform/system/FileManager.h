@@ -28,15 +28,18 @@ class FileManager {
 
   static bool fileExists(const Path& path);
   static bool isDirectory(const Path& path);
-  static bool isWritableFile(const Path& path);
 
   /// Nothing when there is no such item. Throws when there is one whose attributes cannot be read.
+  /// A link is an item of its own: where it points is not looked at.
   static std::optional<FileAttributes> attributesOfItem(const Path& path);
+
+  /// A regular file, or a link to one, of at most `limit` bytes. Nothing for another kind of item or a
+  /// longer file, which is read no further than its limit. It never waits for a writer. Throws when the
+  /// file cannot be opened or read.
+  static std::optional<std::string> contentsOfRegularFile(const Path& path, std::size_t limit);
 
   /// With the missing folders above it. True if it is there afterwards.
   static bool createDirectory(const Path& path);
-  /// Leaves an empty file at the path, emptying one that is there. False if it cannot.
-  static bool createFile(const Path& path);
   /// A folder goes with all it holds. True if something was removed.
   static bool removeItem(const Path& path);
   /// In one step, replacing what is at `to`. Throws.

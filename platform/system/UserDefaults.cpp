@@ -18,6 +18,9 @@ using Object = json::Value::Object;
 
 constexpr char dateKey[] = "$date";
 
+/// A domain holds a few settings. A longer file is none of ours, and would cost the host its memory.
+constexpr std::size_t fileLimit = 4 << 20;
+
 std::optional<json::Value> member(const Object& object, std::string_view key) {
   auto found = object.find(key);
   if (found == object.end() || found->second.isNull()) return std::nullopt;
@@ -121,7 +124,9 @@ void UserDefaults::removeObject(std::string key) { set(std::move(key), nullptr);
 
 std::optional<Object> UserDefaults::load() const try {
   if (!FileManager::fileExists(file_)) return Object();
-  return json::decode<Object>(FileHandle::forReading(file_).readToEnd());
+  auto bytes = FileManager::contentsOfRegularFile(file_, fileLimit);
+  if (!bytes) return std::nullopt;
+  return json::decode<Object>(*bytes);
 } catch (const json::DecodingError&) {
   return std::nullopt;
 } catch (const Error& error) {

@@ -1,6 +1,8 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
 const { test } = require('node:test');
 
 const { Keyring } = require('../support/keyring/keyring');
@@ -83,6 +85,31 @@ test('a reply of the wrong shape fails its own call and no other', async (t) => 
   agent.script(provide, {});
   assert.deepEqual(await nextAnswer(host), granted);
   await host.finished();
+});
+
+test('an agent error of any length is logged cut short, to the log files and to the log handle', async (t) => {
+  const { agent, env, logFolder, logs } = await startDesktop(t);
+  agent.script(provide, { reply: { error: { domain: 'Agent', code: 7, description: 'é'.repeat(15 * 2 ** 20) } } });
+  const [handed] = await runHost(t, async ({ authorize, loadManager, say }) => {
+    const lines = [];
+    loadManager().setLogHandle((line) => line.includes('Domain=Agent') && lines.push(line));
+    for (let count = 0; count < 3; count++) await authorize();
+    say(lines);
+    process.exit();
+  }, { env });
+
+  // A message is cut to 64 KiB; the date and the level or the category come before it.
+  const longestLine = 2 ** 16 + 100;
+  const stored = logs().split('\n').filter((line) => line.includes('Domain=Agent'));
+  for (const lines of [handed, stored]) {
+    assert.equal(lines.length, 3);
+    for (const line of lines) {
+      assert.ok(Buffer.byteLength(line) <= longestLine, Buffer.byteLength(line));
+      assert.ok(line.endsWith('é… (cut)'), line.slice(-20));
+    }
+  }
+  for (const name of fs.readdirSync(logFolder))
+    assert.ok(fs.statSync(path.join(logFolder, name)).size <= 2 ** 21 + longestLine, name);
 });
 
 test('an identifier that the bus cannot carry, or a throwing callback, harms no later call', async (t) => {

@@ -1,10 +1,13 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
 const { test } = require('node:test');
 
-const { startDesktop } = require('../support/node/desktop');
-const { Host, runHost } = require('../support/node/host');
+const { bundleIdentifier, startDesktop } = require('../support/node/desktop');
+const { Host, runHost, temporaryFolder } = require('../support/node/host');
 
 test('a script that only loads the add-on exits by itself, also under a frozen bus', async (t) => {
   const { bus, env, logs } = await startDesktop(t);
@@ -12,6 +15,23 @@ test('a script that only loads the add-on exits by itself, also under a frozen b
   await runHost(t, ({ loadManager }) => loadManager(), { env });
   assert.match(logs(), /Framework version: 5\.3\.6/);
   await runHost(t, ({ loadManager }) => loadManager().shared.reportUsageEvent(0), { env });
+});
+
+test('defaults that are an endless device or a pipe neither hang nor swell the load, and are set aside', async (t) => {
+  const { env } = await startDesktop(t);
+  const config = temporaryFolder(t);
+  const defaults = (domain) => path.join(config, 'quorvo', `${domain}.json`);
+  fs.mkdirSync(path.join(config, 'quorvo'));
+  fs.symlinkSync('/dev/zero', defaults('com.quorvo.defaults'));
+  execFileSync('mkfifo', [defaults(bundleIdentifier)]);
+
+  const [kilobytes] = await runHost(t, ({ loadManager, resources, say }) => {
+    loadManager();
+    say(resources().kilobytes);
+  }, { env: { ...env, XDG_CONFIG_HOME: config } });
+  assert.ok(kilobytes < 1_000_000, kilobytes);
+  assert.ok(fs.lstatSync(`${defaults('com.quorvo.defaults')}.unreadable`).isSymbolicLink());
+  assert.equal(JSON.parse(fs.readFileSync(defaults('com.quorvo.defaults'))).QVO_is_first_launch, false);
 });
 
 test('a usage event arrives however the process ends', async (t) => {

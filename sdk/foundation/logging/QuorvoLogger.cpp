@@ -16,6 +16,21 @@ namespace {
 
 constexpr std::string_view categoryPrefix = "Quorvo.";
 
+/// A peer's text can be of any length, and every destination keeps each line: eight log files, the system
+/// log, and a string in the host's memory. A longer message is cut to this many bytes.
+constexpr std::size_t messageLimit = 64 << 10;
+/// Ends a message that was cut, so that no reader takes it for the whole.
+constexpr std::string_view cutMarker = "… (cut)";
+
+std::string withinLimit(std::string message) {
+  if (message.size() <= messageLimit) return message;
+  std::size_t end = messageLimit - cutMarker.size();
+  // The later bytes of a character are 10xxxxxx: the cut goes before its first.
+  while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
+  message.resize(end);
+  return message.append(cutMarker);
+}
+
 /// The host's handle is given the level beside the line.
 SharedLogFormatter handleFormatter() {
   return std::make_shared<LogDetails::Formatter>(
@@ -124,7 +139,7 @@ void QuorvoLogger::log(QuorvoLogLevel level, LogMessage message, Date date, cons
     if (destination->shouldLog(level, userInfo)) takers.push_back(destination.get());
   if (takers.empty()) return;
 
-  bool isFirst = backlog_.add({asynchronously, level, date, message.text(), userInfo}, takers);
+  bool isFirst = backlog_.add({asynchronously, level, date, withinLimit(message.text()), userInfo}, takers);
   if (asynchronously && !isFirst) return;
   auto flush = [self = shared_from_this()] { self->backlog_.flush(); };
   if (asynchronously)

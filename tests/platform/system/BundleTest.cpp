@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "platform/system/Bundle.h"
 #include "tests/support/common/ScopedVariable.h"
@@ -40,6 +43,32 @@ TEST(Bundle, FallsBackFromTheUsersLanguagesToEnglishAndThenToTheKey) {
     EXPECT_EQ(bundle.localizedString("b"), "en");
     EXPECT_EQ(bundle.localizedString("c"), "c");
     EXPECT_EQ(bundle.localizedInfoString(kCFBundleNameKey).has_value(), text[0] == 'p');
+  }
+}
+
+TEST(Bundle, ReadsATableOnlyFromARegularFileOfReasonableLength) {
+  namespace fs = std::filesystem;
+  test::TemporaryFolder folder;
+  const fs::path info = folder.path() / "Info.json", table = folder.path() / "en.lproj/Localizable.json";
+  test::writeFile(folder.path() / "good.json", R"({"CFBundleIdentifier": "com.example.host", "a": "text"})");
+  const std::tuple<std::string_view, std::function<void(const fs::path&)>, bool> rows[] = {
+      {"a link to a device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }, false},
+      {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, false},
+      {"a long file",
+       [](const fs::path& file) { test::writeFile(file, R"({"a": ")" + std::string(1 << 20, 'x') + "\"}"); },
+       false},
+      {"a link to a file",
+       [&](const fs::path& file) { fs::create_symlink(folder.path() / "good.json", file); }, true},
+  };
+  for (const auto& [what, plant, isRead] : rows) {
+    fs::remove_all(table.parent_path());
+    fs::remove(info);
+    fs::create_directories(table.parent_path());
+    plant(info);
+    plant(table);
+    Bundle bundle(folder.path());
+    EXPECT_EQ(bundle.bundleIdentifier().has_value(), isRead) << what;
+    EXPECT_EQ(bundle.localizedString("a"), isRead ? "text" : "a") << what;
   }
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "platform/system/FileHandle.h"
 #include "platform/system/UserDefaults.h"
@@ -64,6 +66,30 @@ TEST_F(Defaults, SetAnUnreadableFileAside) {
     EXPECT_EQ(test::readFile(file), R"({"key":1})");
     EXPECT_EQ(test::readFile(file + suffix), content);
   }
+}
+
+TEST_F(Defaults, SetAsideWhatIsNoRegularFileOrTooLong) {
+  namespace fs = std::filesystem;
+  const fs::path regular = folder.path() / "regular.json";
+  test::writeFile(regular, R"({"key":0})");
+  const std::tuple<std::string_view, std::function<void()>, bool> rows[] = {
+      {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }, false},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, false},
+      {"a folder", [&] { fs::create_directory(file); }, false},
+      {"a long file", [&] { test::writeFile(file, R"({"key":")" + std::string(4 << 20, 'x') + "\"}"); },
+       false},
+      {"a link to a file", [&] { fs::create_symlink(regular, file); }, true},
+  };
+  for (const auto& [what, plant, isRead] : rows) {
+    fs::remove_all(folder.path() / "quorvo");
+    fs::create_directories(folder.path() / "quorvo");
+    plant();
+    EXPECT_EQ(defaults.object("key").has_value(), isRead) << what;
+    defaults.set("key", 1);
+    EXPECT_EQ(test::readFile(file), R"({"key":1})") << what;
+    EXPECT_EQ(fs::exists(fs::symlink_status(file + ".unreadable")), !isRead) << what;
+  }
+  EXPECT_EQ(test::readFile(regular), R"({"key":0})");
 }
 
 TEST_F(Defaults, KeepAChangeThatCannotBeStoredYet) {

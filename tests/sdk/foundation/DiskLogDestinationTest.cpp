@@ -46,6 +46,56 @@ TEST_F(DiskLog, GoesRoundItsRingInPrivateFiles) {
   EXPECT_EQ(files(), (Texts{"\n> g\n> h", "\n> i", "\n> e\n> f"}));
 }
 
+TEST_F(DiskLog, TakesBackWhatOthersMayDoWithItsFolderAndFiles) {
+  test::writeFile(file(1), "old");
+  fs::permissions(folder, fs::perms::all);
+  fs::permissions(file(1), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_write);
+  auto destination = open();
+  write(destination, "a");
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(file(1)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(test::readFile(file(1)), "old\n> a");
+}
+
+TEST_F(DiskLog, WritesThroughNoLinkInPlaceOfAFileOrOfItsFolder) {
+  const fs::path theirs = root.path() / "theirs", missing = root.path() / "missing";
+  test::writeFile(theirs / "Log-1.log", "kept");
+  test::writeFile(theirs / "Log.log", "kept");
+  // Files 1 and 3 are reached by choosing a file, by going round the ring, or by emptying the first again.
+  enum Link { symbolic, hard };
+  const std::tuple<fs::path, fs::path, std::optional<Limitations>, Link> rows[] = {
+      {folder / "Log.log", theirs / "Log.log", std::nullopt, symbolic},
+      {folder / "Log.log", theirs / "Log.log", std::nullopt, hard},
+      {folder / "Log.log", missing, std::nullopt, symbolic},
+      {file(1), theirs / "Log-1.log", ring, symbolic},
+      {file(3), missing, ring, symbolic},
+      {folder, theirs, ring, symbolic},
+      {folder, missing, std::nullopt, symbolic},
+  };
+  for (const auto& [place, target, limitations, link] : rows) {
+    fs::remove_all(folder);
+    fs::create_directories(place.parent_path());
+    if (link == hard)
+      fs::create_hard_link(target, place);
+    else
+      fs::create_symlink(target, place);
+    auto destination = open(limitations);
+    write(destination, "abcdefg");
+
+    EXPECT_EQ(test::readFile(theirs / "Log-1.log") + test::readFile(theirs / "Log.log"), "keptkept") << place;
+    EXPECT_EQ(std::distance(fs::directory_iterator(theirs), {}), 2) << place;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(missing))) << place;
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder))) << place;
+    std::string written;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      EXPECT_TRUE(entry.is_regular_file() && !entry.is_symlink()) << entry.path();
+      EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+      written += test::readFile(entry.path());
+    }
+    EXPECT_NE(written.find("> g"), std::string::npos) << place;
+  }
+}
+
 TEST_F(DiskLog, StartsAtTheFirstFileWithRoom) {
   const std::pair<Texts, Texts> rows[] = {
       {{"full!"}, {"full!", "\n> a", ""}},

@@ -85,6 +85,34 @@ TEST_F(Logger, StoresEveryLineAndHandsOverThoseAtItsLevel) {
                                   testing::StartsWith("4 > Error")));
 }
 
+TEST_F(Logger, CutsALongMessageBetweenCharactersForEveryDestination) {
+  constexpr std::size_t limit = 64 << 10;
+  constexpr std::string_view marker = "… (cut)";
+  std::string accents;
+  while (accents.size() < 2 * limit) accents += "é";
+  const std::string whole(limit, 'a');
+  start();
+  installHandle();
+  for (const std::string& message : {whole, whole + 'b', accents, 'a' + accents}) logger->info(message);
+  settle();
+
+  Texts messages = stored();
+  ASSERT_EQ(messages.size(), 4);
+  ASSERT_EQ(handed.size(), 4);
+  for (std::size_t index = 0; index < messages.size(); ++index) {
+    std::string& message = messages[index];
+    message.erase(0, std::string_view("[Info] > ").size());
+    EXPECT_EQ("2 > " + message, handed[index]);
+  }
+  EXPECT_EQ(messages[0], whole);
+  for (std::string_view cut : {messages[1], messages[2], messages[3]}) {
+    EXPECT_TRUE(cut.ends_with(marker));
+    EXPECT_LE(cut.size(), limit);
+    EXPECT_GT(cut.size(), limit - marker.size() - 2);
+    EXPECT_TRUE(platform::isValidUTF8(cut));
+  }
+}
+
 TEST_F(Logger, BuildsNoMessageThatNothingTakes) {
   start(R"({"CFBundleIdentifier": "../escape"})");
   logger->categorizedLogger("XPC")->debug([] {

@@ -24,7 +24,10 @@ async function startService(t) {
   return service;
 }
 
-/** A bus, an agent and an application bundle. Give `env` to the host; `logs()` reads its log files. */
+/**
+ * A bus, an agent and an application bundle. Give `env` to the host; its log files are in `logFolder`, and
+ * `logs()` reads them.
+ */
 async function startDesktop(t, behaviours) {
   const bus = await startBus(t);
   const agent = await DevelopmentAgent.start(bus.address, behaviours);
@@ -38,6 +41,7 @@ async function startDesktop(t, behaviours) {
     bus,
     agent,
     env: { ...bus.env, QUORVO_APP_BUNDLE: folder, XDG_DATA_HOME: folder },
+    logFolder,
     logs: () =>
       fs.readdirSync(logFolder).map((name) => fs.readFileSync(path.join(logFolder, name), 'utf8')).join(''),
   };

@@ -80,12 +80,12 @@ DiskLogDestination::LogFile DiskLogDestination::open(Index index, Content conten
   URL url = fileURL(index);
   if (!url.isFileURL()) throw Error("The URL should be file URL");
   std::filesystem::path path = url.path();
-  if (content == Content::fresh || !FileManager::isWritableFile(path)) {
-    if (FileManager::fileExists(path)) FileManager::removeItem(path);
-    FileManager::createDirectory(path.parent_path());
-    if (!FileManager::createFile(path)) throw Error("Fail to create log file at " + path.string());
+  try {
+    auto handle = platform::PrivateFolder(path.parent_path()).file(path.filename(), content);
+    return {.url = std::move(url), .handle = std::move(handle), .index = index};
+  } catch (const platform::Error&) {
+    throw Error("Fail to create log file at " + path.string());
   }
-  return {.url = std::move(url), .handle = platform::FileHandle::forUpdating(path), .index = index};
 }
 
 URL DiskLogDestination::fileURL(Index index) const {

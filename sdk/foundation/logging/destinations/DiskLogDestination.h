@@ -14,6 +14,7 @@ std::optional<platform::FileAttributes> itemAttributes(const URL& url);
 
 /// Appends every line, whatever its level, to a file in a folder: a line feed, then the line.
 /// A file that was deleted meanwhile is made again, and each line is tried whatever became of the last.
+/// The folder and its files are private to the user. A link in the place of either is replaced, not followed.
 class DiskLogDestination final : public QuorvoLoggerDestinationProtocol {
  public:
   /// With limits the files are a numbered ring. Without, there is one, which grows without bound.
@@ -60,7 +61,7 @@ class DiskLogDestination final : public QuorvoLoggerDestinationProtocol {
     std::optional<LogFile> logFile;
   };
 
-  enum class Content { kept, fresh };
+  using Content = platform::PrivateFolder::Content;
 
   URL fileURL(Index index) const;
   LogFile open(Index index, Content content) const;
