@@ -58,7 +58,7 @@ FileHandle FileHandle::forUpdating(const std::filesystem::path& path) {
 }
 
 FileHandle FileHandle::creating(const std::filesystem::path& path) {
-  return open(path, O_RDWR | O_APPEND | O_CREAT);
+  return open(path, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW);
 }
 
 FileHandle::~FileHandle() {

@@ -22,7 +22,8 @@ class FileHandle {
   static FileHandle forReading(const std::filesystem::path& path);
   /// An existing file, for reading and for writing at its end, wherever other writers have left that.
   static FileHandle forUpdating(const std::filesystem::path& path);
-  /// Like `forUpdating`; a missing file is created, private to the user.
+  /// Like `forUpdating`; a missing file is created, private to the user. A link in its place is not
+  /// followed, so nothing is opened or made where it points: that fails with `ELOOP`.
   static FileHandle creating(const std::filesystem::path& path);
   /// Takes any bytes and holds none. It needs no descriptor, so it cannot fail.
   static FileHandle nullDevice() { return FileHandle(none); }

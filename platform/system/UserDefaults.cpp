@@ -48,10 +48,21 @@ double numberReading(const json::Value& value) {
   });
 }
 
+/// A lock file of ours; a link in its place is replaced by one.
+FileHandle lockFile(const std::filesystem::path& path) {
+  try {
+    return FileHandle::creating(path);
+  } catch (const Error& error) {
+    if (error.errorCode() != ELOOP) throw;
+  }
+  FileManager::removeItem(path);
+  return FileHandle::creating(path);
+}
+
 /// The system's own wait has no limit, and the holder may be a stopped process.
 FileHandle lock(const std::filesystem::path& path, Seconds patience) {
   using std::chrono::steady_clock;
-  FileHandle handle = FileHandle::creating(path);
+  FileHandle handle = lockFile(path);
   for (auto start = steady_clock::now(); !handle.tryLock();) {
     if (steady_clock::now() - start >= patience)
       throw Error::posix(ETIMEDOUT, "Cannot lock the user defaults");

@@ -92,6 +92,21 @@ TEST_F(Defaults, SetAsideWhatIsNoRegularFileOrTooLong) {
   EXPECT_EQ(test::readFile(regular), R"({"key":0})");
 }
 
+TEST_F(Defaults, WriteThroughNoLinkBesideTheirFile) {
+  namespace fs = std::filesystem;
+  const fs::path existing = folder.path() / "existing";
+  const fs::path missing = folder.path() / "missing";
+  test::writeFile(existing, "kept");
+  fs::create_directories(folder.path() / "quorvo");
+  fs::create_symlink(existing, file + ".lock");
+  fs::create_symlink(missing, file + ".new");
+  defaults.set("key", 1);
+  EXPECT_EQ(test::readFile(file), R"({"key":1})");
+  EXPECT_EQ(test::readFile(existing), "kept");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(missing)));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file + ".lock")));
+}
+
 TEST_F(Defaults, KeepAChangeThatCannotBeStoredYet) {
   defaults.set("a", 1);
   UserDefaults impatient(file, Seconds(0.01));
