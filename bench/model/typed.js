@@ -31,10 +31,14 @@ function strictEnum(...spellings) {
   return (value) => (known.has(string(value)) ? value : fail(spellings.join(' or '), value));
 }
 
+/** The reader of a class, which takes the checked object. */
+const reader = (Kind) => (value) => new Kind(object(value));
+
 /** A union by its `type`: a class for each kind, and `Unsupported` for any other. */
 function union(kinds) {
+  const known = new Map(Object.entries(kinds));
   return (value) => {
-    const Kind = kinds[string(object(value).type)] ?? Unsupported;
+    const Kind = known.get(string(object(value).type)) ?? Unsupported;
     return new Kind(value);
   };
 }
@@ -46,14 +50,9 @@ class Unsupported {
   }
 }
 
-const itemStatus = strictEnum('in_progress', 'completed', 'incomplete');
-const messageStatus = closedEnum('in_progress', 'completed', 'incomplete');
-const role = closedEnum('user', 'assistant', 'system', 'developer');
-const status = closedEnum('queued', 'in_progress', 'incomplete', 'completed', 'cancelled', 'failed');
-
 class LogProbability {
   constructor(o) {
-    this.bytes = Uint8Array.from(list(integer)(o.bytes));
+    this.bytes = Uint8Array.from(integers(o.bytes));
     this.logprob = number(o.logprob);
     this.token = string(o.token);
   }
@@ -62,11 +61,10 @@ class LogProbability {
 class LogProbabilities extends LogProbability {
   constructor(o) {
     super(o);
-    this.topLogprobs = list((each) => new LogProbability(each))(o.top_logprobs);
+    this.topLogprobs = topLogprobs(o.top_logprobs);
   }
 }
 
-const logprobs = list((each) => new LogProbabilities(each));
 
 class URLCitation {
   constructor(o) {
@@ -80,7 +78,7 @@ class URLCitation {
 class OutputText {
   constructor(o) {
     this.text = string(o.text);
-    this.annotations = list(union({ url_citation: URLCitation }))(o.annotations);
+    this.annotations = annotations(o.annotations);
     this.logprobs = optional(o.logprobs, logprobs);
   }
 }
@@ -94,7 +92,7 @@ class Refusal {
 class OutputMessage {
   constructor(o) {
     this.id = string(o.id);
-    this.content = list(union({ output_text: OutputText, refusal: Refusal }))(o.content);
+    this.content = messageContent(o.content);
     this.role = role(o.role);
     this.status = messageStatus(o.status);
   }
@@ -119,8 +117,8 @@ class ReasoningText {
 class ReasoningItem {
   constructor(o) {
     this.id = string(o.id);
-    this.summary = list((each) => new ReasoningText(each))(o.summary);
-    this.content = optional(o.content, list((each) => new ReasoningText(each)));
+    this.summary = reasoningTexts(o.summary);
+    this.content = optional(o.content, reasoningTexts);
     this.encryptedContent = optional(o.encrypted_content, string);
     this.status = optional(o.status, itemStatus);
   }
@@ -137,14 +135,20 @@ class FunctionTool {
 
 class Text {
   constructor(o) {
-    this.format = optional(o.format, union({ text: class TextFormat {} }));
-    this.verbosity = optional(o.verbosity, closedEnum('low', 'medium', 'high'));
+    this.format = optional(o.format, textFormat);
+    this.verbosity = optional(o.verbosity, verbosity);
   }
 }
 
-class TokenDetails {
-  constructor(o, name) {
-    this[name] = integer(o[name]);
+class CachedTokenDetails {
+  constructor(o) {
+    this.cachedTokens = integer(o.cached_tokens);
+  }
+}
+
+class ReasoningTokenDetails {
+  constructor(o) {
+    this.reasoningTokens = integer(o.reasoning_tokens);
   }
 }
 
@@ -152,12 +156,9 @@ class Usage {
   constructor(o) {
     this.totalTokens = integer(o.total_tokens);
     this.inputTokens = integer(o.input_tokens);
-    this.inputTokensDetails = optional(o.input_tokens_details, (each) => new TokenDetails(each, 'cached_tokens'));
+    this.inputTokensDetails = optional(o.input_tokens_details, reader(CachedTokenDetails));
     this.outputTokens = integer(o.output_tokens);
-    this.outputTokensDetails = optional(
-      o.output_tokens_details,
-      (each) => new TokenDetails(each, 'reasoning_tokens'),
-    );
+    this.outputTokensDetails = optional(o.output_tokens_details, reader(ReasoningTokenDetails));
   }
 }
 
@@ -175,8 +176,8 @@ class IncompleteDetails {
 
 class Reasoning {
   constructor(o) {
-    this.effort = optional(o.effort, closedEnum('none', 'minimal', 'low', 'medium', 'high', 'xhigh'));
-    this.summary = optional(o.summary, closedEnum('auto', 'concise', 'detailed'));
+    this.effort = optional(o.effort, effort);
+    this.summary = optional(o.summary, reasoningSummary);
   }
 }
 
@@ -184,10 +185,7 @@ class Prompt {
   constructor(o) {
     this.id = string(o.id);
     this.version = optional(o.version, string);
-    this.variables = optional(
-      o.variables,
-      mapOf((value) => (typeof value === 'string' ? value : new Unsupported(object(value)))),
-    );
+    this.variables = optional(o.variables, promptVariables);
   }
 }
 
@@ -198,43 +196,37 @@ class ResponseError {
   }
 }
 
-const toolChoice = (value) =>
-  typeof value === 'string' ? closedEnum('none', 'auto', 'required')(value) : new Unsupported(object(value));
-const instructions = (value) => (typeof value === 'string' ? value : list(union({}))(value));
 
 class Response {
   constructor(o) {
     this.id = string(o.id);
     this.model = string(o.model);
     this.status = status(o.status);
-    this.conversation = optional(o.conversation, (each) => new Conversation(each));
+    this.conversation = optional(o.conversation, reader(Conversation));
     this.createdAt = date(o.created_at);
     this.completedAt = optional(o.completed_at, date);
-    this.incompleteDetails = optional(o.incomplete_details, (each) => new IncompleteDetails(each));
+    this.incompleteDetails = optional(o.incomplete_details, incompleteDetails);
     this.instructions = optional(o.instructions, instructions);
-    this.output = optional(
-      o.output,
-      list(union({ message: OutputMessage, function_call: FunctionCall, reasoning: ReasoningItem })),
-    );
+    this.output = optional(o.output, output);
     this.toolChoice = optional(o.tool_choice, toolChoice);
-    this.tools = optional(o.tools, list(union({ function: FunctionTool })));
-    this.usage = optional(o.usage, (each) => new Usage(each));
+    this.tools = optional(o.tools, tools);
+    this.usage = optional(o.usage, usage);
     this.maxOutputTokens = optional(o.max_output_tokens, integer);
     this.maxToolCalls = optional(o.max_tool_calls, integer);
     this.parallelToolCalls = boolean(o.parallel_tool_calls);
     this.previousResponseID = optional(o.previous_response_id, string);
-    this.prompt = optional(o.prompt, (each) => new Prompt(each));
+    this.prompt = optional(o.prompt, prompt);
     this.promptCacheKey = optional(o.prompt_cache_key, string);
     this.promptCacheRetention = optional(o.prompt_cache_retention, string);
-    this.reasoning = optional(o.reasoning, (each) => new Reasoning(each));
-    this.serviceTier = optional(o.service_tier, closedEnum('auto', 'default', 'flex', 'priority'));
+    this.reasoning = optional(o.reasoning, reasoning);
+    this.serviceTier = optional(o.service_tier, serviceTier);
     this.temperature = optional(o.temperature, number);
-    this.text = optional(o.text, (each) => new Text(each));
+    this.text = optional(o.text, text);
     this.logprobs = optional(o.logprobs, integer);
     this.topP = optional(o.top_p, number);
-    this.truncation = optional(o.truncation, closedEnum('auto', 'disabled'));
-    this.metadata = optional(o.metadata, mapOf(string));
-    this.error = optional(o.error, (each) => new ResponseError(each));
+    this.truncation = optional(o.truncation, truncation);
+    this.metadata = optional(o.metadata, metadata);
+    this.error = optional(o.error, responseError);
     this.background = optional(o.background, boolean);
   }
 }
@@ -260,10 +252,10 @@ class ImageTokenDetails {
 class ImageUsage {
   constructor(o) {
     this.inputTokens = integer(o.input_tokens);
-    this.inputTokensDetails = new ImageTokenDetails(object(o.input_tokens_details));
+    this.inputTokensDetails = imageTokenDetails(o.input_tokens_details);
     this.outputTokens = integer(o.output_tokens);
     this.totalTokens = integer(o.total_tokens);
-    this.outputTokensDetails = optional(o.output_tokens_details, (each) => new ImageTokenDetails(each));
+    this.outputTokensDetails = optional(o.output_tokens_details, imageTokenDetails);
   }
 }
 
@@ -278,21 +270,60 @@ class Image {
 class ImageResponse {
   constructor(o) {
     this.created = date(o.created);
-    this.background = optional(o.background, closedEnum('auto', 'opaque', 'transparent'));
-    this.data = optional(o.data, list((each) => new Image(each)));
-    this.outputFormat = optional(o.output_format, closedEnum('png', 'jpeg', 'webp'));
-    this.quality = optional(o.quality, closedEnum('auto', 'low', 'medium', 'high', 'hd', 'standard'));
-    this.size = optional(
-      o.size,
-      closedEnum('auto', '1024x1024', '1024x1536', '1536x1024', '256x256', '512x512', '1024x1792', '1792x1024'),
-    );
-    this.usage = optional(o.usage, (each) => new ImageUsage(each));
+    this.background = optional(o.background, background);
+    this.data = optional(o.data, images);
+    this.outputFormat = optional(o.output_format, outputFormat);
+    this.quality = optional(o.quality, quality);
+    this.size = optional(o.size, size);
+    this.usage = optional(o.usage, imageUsage);
   }
 }
 
+class TextFormat {}
+
+// The readers of the members, made once.
+const itemStatus = strictEnum('in_progress', 'completed', 'incomplete');
+const messageStatus = closedEnum('in_progress', 'completed', 'incomplete');
+const role = closedEnum('user', 'assistant', 'system', 'developer');
+const status = closedEnum('queued', 'in_progress', 'incomplete', 'completed', 'cancelled', 'failed');
+const integers = list(integer);
+const logprobs = list(reader(LogProbabilities));
+const topLogprobs = list(reader(LogProbability));
+const annotations = list(union({ url_citation: URLCitation }));
+const messageContent = list(union({ output_text: OutputText, refusal: Refusal }));
+const reasoningTexts = list(reader(ReasoningText));
+const textFormat = union({ text: TextFormat });
+const verbosity = closedEnum('low', 'medium', 'high');
+const effort = closedEnum('none', 'minimal', 'low', 'medium', 'high', 'xhigh');
+const reasoningSummary = closedEnum('auto', 'concise', 'detailed');
+const incompleteDetails = reader(IncompleteDetails);
+const inputItems = list(union({}));
+const instructions = (value) => (typeof value === 'string' ? value : inputItems(value));
+const output = list(union({ message: OutputMessage, function_call: FunctionCall, reasoning: ReasoningItem }));
+const toolChoiceOption = closedEnum('none', 'auto', 'required');
+const toolChoice = (value) => (typeof value === 'string' ? toolChoiceOption(value) : new Unsupported(object(value)));
+const tools = list(union({ function: FunctionTool }));
+const usage = reader(Usage);
+const promptVariables = mapOf((value) => (typeof value === 'string' ? value : new Unsupported(object(value))));
+const prompt = reader(Prompt);
+const reasoning = reader(Reasoning);
+const serviceTier = closedEnum('auto', 'default', 'flex', 'priority');
+const text = reader(Text);
+const truncation = closedEnum('auto', 'disabled');
+const metadata = mapOf(string);
+const responseError = reader(ResponseError);
+const event = union({ 'response.output_text.delta': OutputTextDelta });
+const imageTokenDetails = reader(ImageTokenDetails);
+const imageUsage = reader(ImageUsage);
+const images = list(reader(Image));
+const background = closedEnum('auto', 'opaque', 'transparent');
+const outputFormat = closedEnum('png', 'jpeg', 'webp');
+const quality = closedEnum('auto', 'low', 'medium', 'high', 'hd', 'standard');
+const size = closedEnum('auto', '1024x1024', '1024x1536', '1536x1024', '256x256', '512x512', '1024x1792', '1792x1024');
+
 /** The decoders of the documents that ModelBench.cpp decodes, by the same names. */
 module.exports = {
-  image: (text) => new ImageResponse(object(JSON.parse(text))),
-  response: (text) => new Response(object(JSON.parse(text))),
-  event: (text) => union({ 'response.output_text.delta': OutputTextDelta })(JSON.parse(text)),
+  image: (document) => new ImageResponse(object(JSON.parse(document))),
+  response: (document) => new Response(object(JSON.parse(document))),
+  event: (document) => event(JSON.parse(document)),
 };
