@@ -75,14 +75,15 @@ double bareRate(Arguments arguments) {
   return lineCount / seconds;
 }
 
-/// spdlog's asynchronous logger, set up as ours is: one writing thread, each line written to the file as it is
-/// taken, the same ring of files, and a queue that holds the whole burst, since ours makes no caller wait.
+/// spdlog's asynchronous logger, set up as ours is: one writing thread, each line written to the file as it
+/// is taken, the same ring of files, and a queue that holds the whole burst, since ours makes no caller wait.
 /// The caller's time is taken; the sample counts once the thread has written every line.
 double spdlogCall(Arguments arguments) {
   fs::path folder = emptyFolder(arguments[0]);
   auto pool = std::make_shared<spdlog::details::thread_pool>(lineCount, 1);
   auto file = std::make_shared<spdlog::sinks::rotating_file_sink_st>(folder / "peer.log", 2 << 20, 8);
-  auto log = std::make_shared<spdlog::async_logger>("Part7", file, pool, spdlog::async_overflow_policy::block);
+  auto log =
+      std::make_shared<spdlog::async_logger>("Part7", file, pool, spdlog::async_overflow_policy::block);
   log->set_level(spdlog::level::trace);
   log->flush_on(spdlog::level::trace);
   double seconds = secondsOf([&] {

@@ -14,8 +14,8 @@ Task<> readBalances(QuorvoAIProtocol& ai, long times) {
   while (times-- > 0) keep(co_await ai.credits()->balances());
 }
 
-/// Prints a line that marks a moment for the row, and waits for its answer: the row takes what the service has
-/// recorded before it answers.
+/// Prints a line that marks a moment for the row, and waits for its answer: the row takes what the service
+/// has recorded before it answers.
 void mark(std::string_view moment) {
   fmt::print("{}\n", moment);
   std::fflush(stdout);
