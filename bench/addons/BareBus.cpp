@@ -3,6 +3,8 @@
 #include <systemd/sd-bus.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -25,12 +27,16 @@ sd_bus* connect() {
   return bus;
 }
 
+double median(std::vector<double> samples) {
+  std::ranges::sort(samples);
+  return samples[samples.size() / 2];
+}
+
 template <class Call>
 double medianSeconds(const char* count, Call call) {
   std::vector<double> samples(std::stoul(count));
   for (double& sample : samples) sample = secondsOf(call);
-  std::ranges::sort(samples);
-  return samples[samples.size() / 2];
+  return median(std::move(samples));
 }
 
 /// The one file of each request is named after the monotonic time of its sending, in nanoseconds.
@@ -45,19 +51,43 @@ double sendRequests(const char* destination, const char* count) {
 
 double requestServices(Arguments arguments) { return sendRequests(provider, arguments[0]); }
 
-double roundTrip(Arguments arguments) {
-  constexpr char echo[] = "example.quorvo.Echo";
-  sd_bus* server = connect();
-  auto reply = [](sd_bus_message* call, void*, sd_bus_error*) {
-    return sd_bus_reply_method_return(call, "");
+/// The same span as the add-on's: from the sending of a request to its handler, here on a thread of a
+/// connection of its own that serves the same method.
+double toHandler(Arguments arguments) {
+  constexpr char handler[] = "example.quorvo.Handler";
+  struct Received {
+    std::mutex mutex;
+    std::vector<double> seconds;
+  } received;
+  auto handle = [](sd_bus_message* call, void* userdata, sd_bus_error*) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    char** urls = nullptr;
+    char** names = nullptr;
+    int result = sd_bus_message_read_strv(call, &urls);
+    if (result >= 0) result = sd_bus_message_read_strv(call, &names);
+    if (result >= 0 && names && names[0]) {
+      auto& [mutex, seconds] = *static_cast<Received*>(userdata);
+      std::lock_guard lock(mutex);
+      seconds.push_back(Seconds(now - std::chrono::nanoseconds(std::strtoll(names[0], nullptr, 10))).count());
+    }
+    for (char** list : {urls, names})
+      for (char** item = list; item && *item; ++item) free(*item);
+    free(urls);
+    free(names);
+    return result < 0 ? result : sd_bus_reply_method_return(call, "");
   };
-  check(sd_bus_add_fallback(server, nullptr, "/", reply, nullptr));
-  check(sd_bus_request_name(server, echo, 0));
+  sd_bus* server = connect();
+  check(sd_bus_add_fallback(server, nullptr, "/", handle, &received));
+  check(sd_bus_request_name(server, handler, 0));
   std::thread([server] {
     for (int done; (done = sd_bus_process(server, nullptr)) >= 0;)
       if (done == 0) sd_bus_wait(server, UINT64_MAX);
   }).detach();
-  return sendRequests(echo, arguments[0]);
+  sendRequests(handler, arguments[0]);
+  std::lock_guard lock(received.mutex);
+  if (received.seconds.size() != std::stoul(arguments[0]))
+    throw std::runtime_error("A request did not reach its handler.");
+  return median(std::move(received.seconds));
 }
 
 double authorize(Arguments arguments) {
@@ -75,5 +105,5 @@ double authorize(Arguments arguments) {
 int main(int argc, char** argv) {
   using namespace quorvo::bench;
   return runMeasurement(
-      argc, argv, {{"requestServices", requestServices}, {"roundTrip", roundTrip}, {"authorize", authorize}});
+      argc, argv, {{"requestServices", requestServices}, {"toHandler", toHandler}, {"authorize", authorize}});
 }

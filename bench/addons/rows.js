@@ -48,11 +48,11 @@ module.exports = async (context) => {
       atMost: 2,
     },
     {
-      figure: 'Service request to callback',
+      figure: 'Service request, from its sending to the callback',
       unit: 's',
       ours: inHost('service', calls),
-      peer: 'bare sd-bus round trip',
-      theirs: native('bare_bus', 'roundTrip', calls),
+      peer: 'bare sd-bus, from the sending to its handler',
+      theirs: native('bare_bus', 'toHandler', calls),
       atMost: 2,
     },
     {

@@ -62,23 +62,29 @@ function rowsThrough(program, entryPoint) {
     ours: native(program, ...measurement),
     runs: 5,
   });
-  const againstFetch = (figure, unit, ...measurement) => ({
+  const nodePeer = (client, peer, measurement) => ({
+    peer,
+    theirs: command(process.execPath, path.join(__dirname, 'node-peers.js'), client, ...measurement),
+  });
+  const againstNode = (figure, unit, ...measurement) => ({
     ...row(figure, unit, ...measurement),
-    peer: '`fetch` and `JSON.parse`',
-    theirs: command(process.execPath, path.join(__dirname, 'fetch-peer.js'), ...measurement),
+    peers: [
+      nodePeer('fetch', '`fetch` and `JSON.parse`', measurement),
+      nodePeer('https', '`node:https` with a keep-alive agent, and `JSON.parse`', measurement),
+    ],
   });
   const events = ['Typed streamed events', '/s', 'events', eventCount];
 
   return [
-    { ...againstFetch(...events), atLeast: 2.5 },
+    { ...againstNode(...events), atLeast: 2.5 },
     {
       ...row(...events),
       peer: 'Bare libcurl and simdjson',
       theirs: native('bare_stream_bench', 'events', eventCount),
       atLeast: 0.6,
     },
-    { ...againstFetch('One call on a warm connection', 's', 'call', 2000), atMost: 0.6 },
-    { ...againstFetch('Calls, 64 at once', '/s', 'calls', 64, 100), atLeast: 2.5 },
+    { ...againstNode('One call on a warm connection', 's', 'call', 2000), atMost: 0.6 },
+    { ...againstNode('Calls, 64 at once', '/s', 'calls', 64, 100), atLeast: 2.5 },
     { ...row('Growth over a million streamed events', 'B', 'stream-growth', eventCount), atMost: 32 * megabyte },
     { ...row('Peak of a 200 MB download, by its size', '', 'download', downloadSize), atMost: 1.3 },
     { ...row('Peak of a 25 MB upload, by its size', '', 'upload', uploadSize), atMost: 2.2 },

@@ -1,6 +1,6 @@
 #include <fcntl.h>
+#include <spdlog/async.h>
 #include <spdlog/sinks/rotating_file_sink.h>
-#include <spdlog/spdlog.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,14 +75,23 @@ double bareRate(Arguments arguments) {
   return lineCount / seconds;
 }
 
+/// spdlog's asynchronous logger, set up as ours is: one writing thread, each line written to the file as it
+/// is taken, the same ring of files, and a queue that holds the whole burst, since ours makes no caller wait.
+/// The caller's time is taken; the sample counts once the thread has written every line.
 double spdlogCall(Arguments arguments) {
   fs::path folder = emptyFolder(arguments[0]);
-  auto log = spdlog::rotating_logger_mt("Part7", folder / "peer.log", 2 << 20, 8);
+  auto pool = std::make_shared<spdlog::details::thread_pool>(lineCount, 1);
+  auto file = std::make_shared<spdlog::sinks::rotating_file_sink_st>(folder / "peer.log", 2 << 20, 8);
+  auto log =
+      std::make_shared<spdlog::async_logger>("Part7", file, pool, spdlog::async_overflow_policy::block);
   log->set_level(spdlog::level::trace);
   log->flush_on(spdlog::level::trace);
   double seconds = secondsOf([&] {
     for (int line = 0; line < lineCount; ++line) log->debug(message);
   });
+  // Each queued line holds the logger; the pool's end takes the rest of the queue before its thread stops.
+  log.reset();
+  pool.reset();
   expectEveryLineIn(folder);
   return seconds / lineCount;
 }

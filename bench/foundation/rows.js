@@ -17,10 +17,10 @@ module.exports = ({ folder }) => {
       atLeast: 0.75,
     },
     {
-      figure: 'Asynchronous log call, to its caller',
+      figure: 'Asynchronous log call, to its caller, once every line has reached its file',
       unit: 's',
       ours: native('logger_bench', 'call', folder),
-      peer: 'spdlog, synchronous and flushed',
+      peer: "spdlog's asynchronous logger, each line flushed to its file",
       theirs: native('logger_bench', 'spdlog-call', folder),
       atMost: 1,
     },

@@ -17,6 +17,8 @@
  * @property {Side} ours
  * @property {string} [peer] The name of what `theirs` measures.
  * @property {Side} [theirs]
+ * @property {{peer: string, theirs: Side}[]} [peers] In place of `peer` and `theirs`: several peers, all measured
+ *   in the same turns. The row is judged against the one that makes its bar the hardest to meet.
  * @property {number} [atMost] The bar: for ours divided by theirs or, without a peer, for ours itself.
  * @property {number} [atLeast] The same, where more is better.
  * @property {number} [runs] Samples of each side; seven by default.

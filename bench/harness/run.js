@@ -29,8 +29,8 @@ function setEnvironment(environment) {
 }
 
 /** The median of each side. The sides take turns, so that a change in the machine's load hits both. */
-async function measure({ figure, ours, theirs, runs = 7 }) {
-  const sides = [ours, theirs].filter(Boolean).map((take) => ({ take, samples: [] }));
+async function measure({ figure, ours, theirs, peers = [{ theirs }], runs = 7 }) {
+  const sides = [ours, ...peers.map((peer) => peer.theirs)].filter(Boolean).map((take) => ({ take, samples: [] }));
   for (let run = 0; run < runs; run++) {
     for (const { take, samples } of run % 2 ? sides.toReversed() : sides) {
       globalThis.gc?.();

@@ -3,7 +3,7 @@
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
-const { buildFolder, native, secondsOf, secondsPerCall } = require('../harness');
+const { buildFolder, command, native, secondsOf } = require('../harness');
 const documents = require('./documents');
 
 /** The side that times the build's compiler on a file of one `#include`. */
@@ -14,33 +14,37 @@ function compiling(header) {
 }
 
 module.exports = ({ folder }) => {
-  /** Both sides work on the same document: we from its file, Node from its text or its objects. */
-  function against(name, peer, work) {
+  /** Both sides work on the same document, each in a process of its own: we from its file, Node from its text. */
+  function against(name, peer, way) {
     const file = path.join(folder, `${name}.json`);
     fs.writeFileSync(file, JSON.stringify(documents[name]));
-    const text = fs.readFileSync(file, 'utf8');
-    const objects = JSON.parse(text);
     return {
       unit: 's',
       ours: native('model_bench', name, file),
       peer,
-      theirs: () => secondsPerCall(() => work(text, objects)),
+      theirs: command(process.execPath, path.join(__dirname, 'node-peer.js'), way, file),
     };
   }
-  const parse = (text) => JSON.parse(text);
-  const parseImage = (text) => Buffer.from(parse(text).data[0].b64_json, 'base64');
+  const typed = '`JSON.parse` into typed classes';
 
   return [
     {
       figure: 'Decoding a 3 MB image answer to bytes',
-      ...against('image', '`JSON.parse` + `Buffer.from`', parseImage),
+      ...against('image', '`JSON.parse` + `Buffer.from`', 'parse-image'),
       atMost: 1,
     },
-    { figure: 'Decoding a 50 KB response', ...against('response', '`JSON.parse`', parse), atMost: 1 / 1.2 },
-    { figure: 'Decoding a text delta event', ...against('event', '`JSON.parse`', parse), atMost: 1 / 1.5 },
+    {
+      figure: 'Decoding a 3 MB image answer to bytes',
+      ...against('image', `${typed}, with \`Buffer.from\``, 'typed-image'),
+      atMost: 1,
+    },
+    { figure: 'Decoding a 50 KB response', ...against('response', '`JSON.parse`', 'parse'), atMost: 1 / 1.2 },
+    { figure: 'Decoding a 50 KB response', ...against('response', typed, 'typed-response'), atMost: 1 / 1.2 },
+    { figure: 'Decoding a text delta event', ...against('event', '`JSON.parse`', 'parse'), atMost: 1 / 1.5 },
+    { figure: 'Decoding a text delta event', ...against('event', typed, 'typed-event'), atMost: 1 / 1.5 },
     {
       figure: 'Encoding a request of 200 items',
-      ...against('request', '`JSON.stringify`', (_, objects) => JSON.stringify(objects)),
+      ...against('request', '`JSON.stringify`', 'stringify'),
       atMost: 1,
     },
     {

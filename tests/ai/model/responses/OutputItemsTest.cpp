@@ -122,9 +122,16 @@ TEST(Output, MessagesKeepTheirPartsAndAnnotations) {
 
 TEST(Output, ACitedWebAddressIsEscapedRatherThanRefused) {
   using Citation = Output::Message::Content::Text::Annotation::URLCitation;
-  const auto citation = decoded<Citation>(
-      R"({"url": "https://a.example/b|c?d[]=%20#e", "title": "t", "start_index": 1, "end_index": 2})");
-  EXPECT_EQ(citation.url.absoluteString(), "https://a.example/b%7Cc?d%5B%5D=%20#e");
+  for (auto [sent, kept] : {
+           std::pair{"https://a.example/b|c?d[]=%20#e", "https://a.example/b%7Cc?d%5B%5D=%20#e"},
+           {"https://a.example/b?c=%20&d=e#f", "https://a.example/b?c=%20&d=e#f"},
+           {"https://a.example/été", "https://a.example/%C3%A9t%C3%A9"},
+           {"https://[::1]:8/b#c#d", "https://[::1]:8/b#c%23d"},
+       }) {
+    const auto citation = decoded<Citation>(
+        fmt::format(R"({{"url": "{}", "title": "t", "start_index": 1, "end_index": 2}})", sent));
+    EXPECT_EQ(citation.url.absoluteString(), kept) << sent;
+  }
   expectRefused<Citation>({
       {R"({"url": "not a URL"})", "dataCorrupted at url"},
       {R"({"url": "https://a b.example/"})", "dataCorrupted at url"},

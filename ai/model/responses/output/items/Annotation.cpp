@@ -6,11 +6,18 @@ using detail::Annotation;
 
 namespace {
 
+std::optional<URL> withHost(std::optional<URL> url) {
+  return url && !url->host().empty() ? std::move(url) : std::nullopt;
+}
+
 /// Addresses on the web hold characters that a URL may not, such as "|" or "[". They are escaped, since
-/// refusing one would lose the whole response.
+/// refusing one would lose the whole response. Escaping leaves a valid URL as it is, so most, which are
+/// valid, are spared it.
 void readCitedURL(const json::Decoder& in, Annotation::URLCitation& citation) {
-  std::optional<URL> url = URL::parseEscaping(in.string());
-  citation.url = url && !url->host().empty() ? std::move(*url) : in.as<URL>();
+  const std::string_view text = in.string();
+  std::optional<URL> url = withHost(URL::parse(text));
+  if (!url) url = withHost(URL::parseEscaping(text));
+  citation.url = url ? std::move(*url) : in.as<URL>();
 }
 
 }  // namespace
