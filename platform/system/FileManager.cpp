@@ -68,6 +68,10 @@ std::optional<FileAttributes> FileManager::attributesOfItem(const Path& path) {
 }
 
 std::optional<std::string> FileManager::contentsOfRegularFile(const Path& path, std::size_t limit) {
+  // Opening a device or a socket may fail, or do something of its own, so its kind is looked at first; and
+  // again once it is open, since the item may have been replaced meanwhile.
+  struct stat status;
+  if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return std::nullopt;
   FileHandle file = FileHandle::forReading(path);
   if (!file.attributes().isRegularFile) return std::nullopt;
   // One byte past the limit tells a file that has grown since it was looked at.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,6 +70,16 @@ TEST_F(Defaults, SetAnUnreadableFileAside) {
   }
 }
 
+/// Leaves a socket's name at the path, which cannot be opened as a file.
+void bindSocket(const std::string& path) {
+  sockaddr_un address{.sun_family = AF_UNIX};
+  ASSERT_LT(path.size(), sizeof address.sun_path);
+  path.copy(address.sun_path, path.size());
+  int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  close(socket);
+}
+
 TEST_F(Defaults, SetAsideWhatIsNoRegularFileOrTooLong) {
   namespace fs = std::filesystem;
   const fs::path regular = folder.path() / "regular.json";
@@ -75,6 +87,7 @@ TEST_F(Defaults, SetAsideWhatIsNoRegularFileOrTooLong) {
   const std::tuple<std::string_view, std::function<void()>, bool> rows[] = {
       {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }, false},
       {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, false},
+      {"a socket", [&] { bindSocket(file); }, false},
       {"a folder", [&] { fs::create_directory(file); }, false},
       {"a long file", [&] { test::writeFile(file, R"({"key":")" + std::string(4 << 20, 'x') + "\"}"); },
        false},
