@@ -27,8 +27,10 @@ std::string withinLimit(std::string message) {
   std::size_t end = messageLimit - cutMarker.size();
   // The later bytes of a character are 10xxxxxx: the cut goes before its first.
   while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
-  message.resize(end);
-  return message.append(cutMarker);
+  // A string of its own, since the long one would keep its room while the line waits for the destinations.
+  std::string cut;
+  cut.reserve(end + cutMarker.size());
+  return cut.append(message, 0, end).append(cutMarker);
 }
 
 /// The host's handle is given the level beside the line.
