@@ -89,27 +89,32 @@ test('a reply of the wrong shape fails its own call and no other', async (t) => 
 
 test('an agent error of any length is logged cut short, to the log files and to the log handle', async (t) => {
   const { agent, env, logFolder, logs } = await startDesktop(t);
-  agent.script(provide, { reply: { error: { domain: 'Agent', code: 7, description: 'é'.repeat(15 * 2 ** 20) } } });
-  const [handed] = await runHost(t, async ({ authorize, loadManager, say }) => {
+  // Three descriptions of 30 MB, then enough of 100 KB that the cut lines fill more than one log file.
+  const errors = 36;
+  let answered = 0;
+  const description = () => 'é'.repeat(answered++ < 3 ? 15 * 2 ** 20 : 50_000);
+  agent.script(provide, { reply: () => ({ error: { domain: 'Agent', code: 7, description: description() } }) });
+  const [handed] = await runHost(t, async ({ authorize, loadManager, say }, count) => {
     const lines = [];
     loadManager().setLogHandle((line) => line.includes('Domain=Agent') && lines.push(line));
-    for (let count = 0; count < 3; count++) await authorize();
+    for (let made = 0; made < count; made++) await authorize();
     say(lines);
     process.exit();
-  }, { env });
+  }, { env, argument: errors });
 
   // A message is cut to 64 KiB; the date and the level or the category come before it.
   const longestLine = 2 ** 16 + 100;
   const stored = logs().split('\n').filter((line) => line.includes('Domain=Agent'));
   for (const lines of [handed, stored]) {
-    assert.equal(lines.length, 3);
+    assert.equal(lines.length, errors);
     for (const line of lines) {
       assert.ok(Buffer.byteLength(line) <= longestLine, Buffer.byteLength(line));
       assert.ok(line.endsWith('é… (cut)'), line.slice(-20));
     }
   }
-  for (const name of fs.readdirSync(logFolder))
-    assert.ok(fs.statSync(path.join(logFolder, name)).size <= 2 ** 21 + longestLine, name);
+  const files = fs.readdirSync(logFolder);
+  assert.ok(files.length > 1, files);
+  for (const name of files) assert.ok(fs.statSync(path.join(logFolder, name)).size <= 2 ** 21 + longestLine, name);
 });
 
 test('an identifier that the bus cannot carry, or a throwing callback, harms no later call', async (t) => {
