@@ -5,8 +5,8 @@
 #include "tests/ai/connector/ConnectorFixture.h"
 #include "tests/support/common/Memory.h"
 
-// A server that sends without end costs the host little and ends the call. Each shape runs in a process of
-// its own, so that the peak of one is not taken for another's.
+// A server that sends without end costs the host little and ends the call. The tests run each shape in a
+// process of its own, so that the peak of one is not taken for another's.
 namespace quorvo {
 namespace {
 
@@ -116,6 +116,7 @@ TEST_P(BoundedMemoryTest, AnEndlessAnswerFailsTheCallAtLittleCost) {
   std::optional<AnyError> error = travel();
   ASSERT_TRUE(error) << "a gibibyte went through";
   shape.check(*error);
+  EXPECT_TRUE(eventually([&] { return service.openAnswers() == 0; })) << "the transfer goes on";
 
   const std::int64_t growth = processStatusKilobytes("VmHWM") - before;
   RecordProperty("peakGrowthKilobytes", std::to_string(growth));

@@ -82,10 +82,11 @@ TEST(DefaultDatahubService, FailsOnlyForItsBodyOrTheTransport) {
 
   runMainLoop(datahub.send({}));
   EXPECT_THAT(service.requests(), SizeIs(1));
-  // An answer without end is cut short, or is the server's fault.
-  service.script("/", {.status = 500, .fill = Answer::Fill{.bytes = 1UZ << 30}});
+  // An answer without end is cut short, or is the server's fault. Neither ends by itself.
+  const Answer::Fill pastTheLimit{.bytes = 1UZ << 20};
+  service.script("/", {.status = 500, .fill = pastTheLimit, .ending = Answer::Ending::stall});
   runMainLoop(datahub.send({}));
-  service.script("/", {.fill = Answer::Fill{.bytes = 1UZ << 30}});
+  service.script("/", {.fill = pastTheLimit, .ending = Answer::Ending::stall});
   EXPECT_EQ(failureOf<URLError>(datahub.send({})).code(), URLError::Code::badServerResponse);
   EXPECT_TRUE(eventually([&] { return service.openAnswers() == 0; }));
   EXPECT_EQ(failureOf<URLError>(withoutAddress.send({})).code(), URLError::Code::unsupportedURL);
