@@ -53,10 +53,6 @@ FileHandle FileHandle::open(const std::filesystem::path& path, int flags) {
 
 FileHandle FileHandle::forReading(const std::filesystem::path& path) { return open(path, O_RDONLY); }
 
-FileHandle FileHandle::forUpdating(const std::filesystem::path& path) {
-  return open(path, O_RDWR | O_APPEND);
-}
-
 FileHandle FileHandle::creating(const std::filesystem::path& path) {
   return open(path, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW);
 }

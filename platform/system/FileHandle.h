@@ -20,10 +20,9 @@ struct FileAttributes {
 class FileHandle {
  public:
   static FileHandle forReading(const std::filesystem::path& path);
-  /// An existing file, for reading and for writing at its end, wherever other writers have left that.
-  static FileHandle forUpdating(const std::filesystem::path& path);
-  /// Like `forUpdating`; a missing file is created, private to the user. A link in its place is not
-  /// followed, so nothing is opened or made where it points: that fails with `ELOOP`.
+  /// For reading and for writing at its end, wherever other writers have left that; a missing file is
+  /// created, private to the user. A link in its place is not followed, so nothing is opened or made where
+  /// it points: that fails with `ELOOP`.
   static FileHandle creating(const std::filesystem::path& path);
   /// Takes any bytes and holds none. It needs no descriptor, so it cannot fail.
   static FileHandle nullDevice() { return FileHandle(none); }
@@ -68,8 +67,8 @@ class PrivateFolder {
   /// link among them is followed.
   explicit PrivateFolder(const std::filesystem::path& path);
 
-  /// A regular file of the folder, like `FileHandle::forUpdating`, and created if need be. A fresh one is
-  /// empty.
+  /// A regular file of the folder, for reading and for writing at its end, and created if need be. A fresh
+  /// one is empty.
   FileHandle file(const std::string& name, Content content) const;
 
  private:
