@@ -10,10 +10,10 @@ using platform::HTTPURLResponse;
 using platform::URLRequest;
 using enum WebServiceError::ErrorType;
 
-Task<BaseWebServiceProtocol::Answer> BaseWebServiceProtocol::performRequest(
-    URLRequest request, std::size_t mostAnswerBytes) const {
+Task<BaseWebServiceProtocol::Answer> BaseWebServiceProtocol::performRequest(URLRequest request,
+                                                                            std::size_t mostBytes) const {
   return withOneResend(std::move(request),
-                       std::bind_front(&BaseWebServiceProtocol::sendRequest, this, mostAnswerBytes));
+                       std::bind_front(&BaseWebServiceProtocol::sendRequest, this, mostBytes));
 }
 
 Task<URLRequest> BaseWebServiceProtocol::applyAdapters(URLRequest request) const {
@@ -40,11 +40,11 @@ HTTPURLResponse BaseWebServiceProtocol::httpResponse(const platform::URLResponse
   throw WebServiceError(notHTTPURLResponse, {.urlRequest = request, .urlResponse = response});
 }
 
-Task<BaseWebServiceProtocol::Answer> BaseWebServiceProtocol::sendRequest(std::size_t mostAnswerBytes,
+Task<BaseWebServiceProtocol::Answer> BaseWebServiceProtocol::sendRequest(std::size_t mostBytes,
                                                                          URLRequest request) const {
   const URLRequest adapted = co_await applyAdapters(std::move(request));
-  auto received = co_await session()->data(
-      adapted, {.mostBytes = mostAnswerBytes, .mostBytesOfFailure = mostErrorBodyBytes});
+  auto received =
+      co_await session()->data(adapted, {.mostBytes = mostBytes, .mostBytesOfFailure = mostErrorBodyBytes});
   Answer answer = {std::move(received.data), httpResponse(received.response, adapted)};
   validate(answer.response, adapted, answer.data);
   co_return answer;

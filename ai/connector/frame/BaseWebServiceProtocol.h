@@ -23,9 +23,9 @@ class BaseWebServiceProtocol {
   const auto& logger() const { return context_.logger; }
 
   /// A failing status is a `WebServiceError`; the errors of adapters and of the session pass unchanged. A
-  /// successful answer longer than `mostAnswerBytes` fails with the session's `badServerResponse`.
+  /// successful answer longer than `mostBytes` fails with the session's `badServerResponse`.
   Task<Answer> performRequest(platform::URLRequest request,
-                              std::size_t mostAnswerBytes = std::numeric_limits<std::size_t>::max()) const;
+                              std::size_t mostBytes = std::numeric_limits<std::size_t>::max()) const;
 
   /// Throws `CancellationError` if the task is cancelled before an adapter or after the last.
   Task<platform::URLRequest> applyAdapters(platform::URLRequest request) const;
@@ -49,7 +49,7 @@ class BaseWebServiceProtocol {
   }
 
  private:
-  Task<Answer> sendRequest(std::size_t mostAnswerBytes, platform::URLRequest request) const;
+  Task<Answer> sendRequest(std::size_t mostBytes, platform::URLRequest request) const;
   /// Throws `failure` if there is to be no resend.
   Task<platform::URLRequest> requestToResend(AnyError failure) const;
 

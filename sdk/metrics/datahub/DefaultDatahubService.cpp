@@ -11,7 +11,7 @@ using HealthMetricsError = DefaultDatahubService::HealthMetricsError;
 using platform::NSLocalizedDescriptionKey;
 
 /// The service answers with an empty object, which nothing reads.
-constexpr std::size_t mostAnswerBytes = 64UZ * 1024;
+constexpr std::size_t mostStatisticsAnswerBytes = 64UZ * 1024;
 
 /// The service takes the two maps as strings that hold JSON.
 Data bodyOf(const DatahubEvent& event) {
@@ -61,7 +61,7 @@ Task<> DefaultDatahubService::post(DatahubEvent event, platform::ExitHold hold) 
       .timeoutInterval = Seconds(30),
       .cachePolicy = platform::URLRequest::CachePolicy::reloadIgnoringLocalCacheData,
   };
-  co_await urlSession_->data(std::move(request), {.mostBytes = mostAnswerBytes}, std::move(hold));
+  co_await urlSession_->data(std::move(request), {.mostBytes = mostStatisticsAnswerBytes}, std::move(hold));
 }
 
 }  // namespace quorvo
