@@ -14,8 +14,8 @@ enum class StreamTermination {
   cancelled,  ///< The consumer was cancelled while it waited, or released the stream.
 };
 
-/// Elements that one side yields and the other awaits, buffered without limit:
-/// `auto [stream, producer] = AsyncStream<Event>::make();`.
+/// Elements that one side yields and the other awaits, buffered without a limit of its own (a producer that
+/// awaits `room` keeps to one): `auto [stream, producer] = AsyncStream<Event>::make();`.
 ///
 /// Both sides are copyable handles, callable from any thread; one consumer reads at a time. The stream ends
 /// when the last handle of either side is gone.
@@ -23,7 +23,12 @@ template <class T>
 class AsyncStream {
   class State;
   /// Elements stay in the list that they came in, so that a backlog never moves them.
-  using Batches = std::deque<std::vector<T>>;
+  struct Batch {
+    std::vector<T> elements;
+    /// What it counts for against the bound of `room`.
+    std::size_t weight = 0;
+  };
+  using Batches = std::deque<Batch>;
 
  public:
   class Producer {
@@ -32,18 +37,28 @@ class AsyncStream {
     bool yield(T element) const {
       return state_->add([&](Batches& buffer) {
         if (buffer.empty()) buffer.emplace_back();
-        buffer.back().push_back(std::move(element));
+        buffer.back().elements.push_back(std::move(element));
       });
     }
 
     /// Yields them all for the price of one, and leaves the list empty, with room for as many again.
-    void yieldAll(std::vector<T>& elements) const {
+    /// `weight` is what they count for until the consumer begins them, such as the bytes they came from.
+    void yieldAll(std::vector<T>& elements, std::size_t weight = 0) const {
       if (elements.empty()) return;
       const std::size_t count = elements.size();
-      state_->add([&](Batches& buffer) { buffer.push_back(std::exchange(elements, {})); });
+      state_->add(
+          [&](Batches& buffer) {
+            buffer.push_back({.elements = std::exchange(elements, {}), .weight = weight});
+          },
+          weight);
       elements.clear();
       elements.reserve(count + count / 4);
     }
+
+    /// Resumes once the batches that the consumer has not begun weigh less than `bound`, once the stream has
+    /// ended, or once the calling task is cancelled. A producer that awaits it after each batch holds the
+    /// buffer near `bound` however slow the consumer, and a batch heavier than that still goes in whole.
+    Task<> room(std::size_t bound) const { return roomOf(state_, bound); }
 
     /// The consumer still gets what is buffered, then the error or the end. Only the first call counts.
     void finish(std::optional<AnyError> error = std::nullopt) const {
@@ -77,11 +92,12 @@ class AsyncStream {
  private:
   class State {
    public:
-    bool add(auto append) {
+    bool add(auto append, std::size_t weight = 0) {
       std::unique_lock lock(mutex_);
       if (termination_) return false;
       append(buffer_);
-      wakeConsumer(lock);
+      pendingWeight_ += weight;
+      wake(consumer_, lock);
       return true;
     }
 
@@ -91,8 +107,11 @@ class AsyncStream {
       termination_ = termination;
       error_ = std::move(error);
       auto handler = std::exchange(handler_, nullptr);
-      wakeConsumer(lock);
+      auto producer = std::exchange(producer_, std::nullopt);
+      wake(consumer_, lock);
       if (handler) handler(termination);
+      // After the handler, so that a producer that it cancels finds itself cancelled.
+      if (producer) std::move(*producer).resume();
     }
 
     void setHandler(std::move_only_function<void(StreamTermination)> handler) {
@@ -107,10 +126,12 @@ class AsyncStream {
       if (position_ < taken_.size()) return true;
       taken_ = std::vector<T>();
       position_ = 0;
-      std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
       if (buffer_.empty()) return false;
-      taken_ = std::move(buffer_.front());
+      taken_ = std::move(buffer_.front().elements);
+      pendingWeight_ -= buffer_.front().weight;
       buffer_.pop_front();
+      if (producer_ && pendingWeight_ < roomBelow_) wake(producer_, lock);
       return true;
     }
 
@@ -129,20 +150,39 @@ class AsyncStream {
       return true;
     }
 
+    /// False if there is room already, or the wait is over before it began.
+    bool parkProducer(detail::Waiter producer, std::size_t bound, const std::stop_token& cancellation) {
+      std::lock_guard lock(mutex_);
+      if (pendingWeight_ < bound || termination_ || cancellation.stop_requested()) return false;
+      producer_ = std::move(producer);
+      roomBelow_ = bound;
+      return true;
+    }
+
+    void wakeProducer() {
+      std::unique_lock lock(mutex_);
+      wake(producer_, lock);
+    }
+
    private:
-    void wakeConsumer(std::unique_lock<std::mutex>& lock) {
-      auto consumer = std::exchange(consumer_, std::nullopt);
+    static void wake(std::optional<detail::Waiter>& waiter, std::unique_lock<std::mutex>& lock) {
+      auto woken = std::exchange(waiter, std::nullopt);
       lock.unlock();
-      if (consumer) std::move(*consumer).resume();
+      if (woken) std::move(*woken).resume();
     }
 
     std::vector<T> taken_;  ///< The consumer's alone, as is its position there.
     std::size_t position_ = 0;
     std::mutex mutex_;
     Batches buffer_;
+    /// That of the batches in `buffer_`.
+    std::size_t pendingWeight_ = 0;
     std::optional<StreamTermination> termination_;
     std::optional<AnyError> error_;
     std::optional<detail::Waiter> consumer_;
+    std::optional<detail::Waiter> producer_;
+    /// What `producer_` waits for the pending weight to fall below.
+    std::size_t roomBelow_ = 0;
     std::move_only_function<void(StreamTermination)> handler_;
   };
 
@@ -155,6 +195,17 @@ class AsyncStream {
     }
   };
 
+  struct ParkProducer : std::suspend_always {
+    State& state;
+    std::size_t bound;
+    const std::stop_token& cancellation;
+
+    template <class Promise>
+    bool await_suspend(std::coroutine_handle<Promise> producer) {
+      return state.parkProducer(detail::Waiter::of(producer), bound, cancellation);
+    }
+  };
+
   explicit AsyncStream(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
   static Task<std::optional<T>> nextOf(std::shared_ptr<State> state) {
@@ -164,6 +215,12 @@ class AsyncStream {
       co_await Park{.state = *state};
     }
     co_return state->take();
+  }
+
+  static Task<> roomOf(std::shared_ptr<State> state, std::size_t bound) {
+    const std::stop_token& cancellation = co_await cancellationToken();
+    std::stop_callback onCancel(cancellation, [&state] { state->wakeProducer(); });
+    co_await ParkProducer{.state = *state, .bound = bound, .cancellation = cancellation};
   }
 
   std::shared_ptr<State> state_;

@@ -56,6 +56,7 @@ Task<> readEvents(ByteStream source, Events::Producer events,
                   std::shared_ptr<QuorvoAILoggerProtocol> logger) {
   // The events of a chunk are handed over together: waking the consumer costs more than decoding one.
   std::vector<StreamingEvent> decoded;
+  std::size_t decodedBytes = 0;
   try {
     const std::stop_token& cancellation = co_await platform::cancellationToken();
     EventStreamParser parser(mostEventStreamLineBytes);
@@ -67,17 +68,20 @@ Task<> readEvents(ByteStream source, Events::Producer events,
       if (bytesPerEvent > 0) decoded.reserve(std::min(size / bytesPerEvent + 1, mostReserved));
       while (auto payload = parser.nextPayload(*chunk)) {
         if (cancellation.stop_requested()) throw platform::CancellationError();
+        decodedBytes += payload->size();
         if (appendOrdinaryEvent(*payload, decoded)) continue;
         StreamingEvent event = decodeRedacted(*payload, source.request, *logger);
         checkErrorEvent(event, source.request, source.response);
         decoded.push_back(std::move(event));
       }
       if (!decoded.empty()) bytesPerEvent = std::max<std::size_t>(size / decoded.size(), 1);
-      events.yieldAll(decoded);
+      events.yieldAll(decoded, std::exchange(decodedBytes, 0));
+      // A consumer that falls behind holds the reader here, and so the transfer.
+      co_await events.room(mostPendingEventStreamBytes);
     }
     events.finish();
   } catch (...) {
-    events.yieldAll(decoded);
+    events.yieldAll(decoded, decodedBytes);
     // Only the end of the stream cancels this job, so the error of a cancellation reaches no one.
     events.finish(AnyError::current());
   }

@@ -123,6 +123,51 @@ TEST_P(BoundedMemoryTest, AnEndlessAnswerFailsTheCallAtLittleCost) {
   if (!hasOwnAllocator) EXPECT_LE(growth, mostGrowthKilobytes);
 }
 
+/// A consumer slower than any server: it takes each event only once the service has to wait for the client.
+/// The wait of a single moment could be a full socket; over many events, only a held transfer keeps the
+/// service from sending much more than the consumer has taken.
+class SlowConsumerTest : public ConnectorFixture, public WithParamInterface<bool> {
+ protected:
+  SlowConsumerTest() { session->setOffersStreamedBytes(GetParam()); }
+
+  /// What the service has sent by the time it waits for the client.
+  std::int64_t sentOnceTheServiceWaits() {
+    LocalService::Sending sending;
+    EXPECT_TRUE(eventually([&] { return (sending = service.sending()).waiting > 0; }));
+    return sending.bytes;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Limits, SlowConsumerTest, Bool(),
+                         [](const auto& path) { return path.param ? "Main" : "Legacy"; });
+
+TEST_P(SlowConsumerTest, HoldsBackTheServerInsteadOfFillingTheHost) {
+  constexpr std::int64_t mostSentBytes = 64 << 20;
+  const std::string delta = R"(data: {"type":"response.output_text.delta","item_id":"m","output_index":0,)"
+                            R"("content_index":0,"sequence_number":0,"delta":"x"})"
+                            "\n\n";
+  // Half as many again as the reader lets wait, so that it is held and let go many times over.
+  const std::size_t eventCount = mostPendingEventStreamBytes * 3 / 2 / delta.size();
+  runMainLoop(readStream(client.responses()));
+  const std::int64_t before = processStatusKilobytes("VmHWM");
+
+  service.script("/ai", {.fill = Answer::Fill{.piece = delta, .bytes = gibibyte}});
+  auto events = runMainLoop(client.responses()->createStream({.model = "small", .input = {"Name it."}}));
+  std::int64_t sent = 0;
+  for (std::size_t taken = 0; taken < eventCount && sent < mostSentBytes; ++taken) {
+    ASSERT_TRUE(runMainLoop(events->next()));
+    sent = sentOnceTheServiceWaits();
+  }
+  EXPECT_LT(sent, mostSentBytes) << "the transfer was drained into the host";
+  const std::int64_t growth = processStatusKilobytes("VmHWM") - before;
+  RecordProperty("peakGrowthKilobytes", std::to_string(growth));
+  RecordProperty("sentBytes", std::to_string(sent));
+  if (!hasOwnAllocator) EXPECT_LE(growth, mostGrowthKilobytes);
+
+  events->cancel();
+  EXPECT_TRUE(eventually([this] { return service.openAnswers() == 0; })) << "the transfer goes on";
+}
+
 TEST(ErrorBodies, AreReadWithoutADozenCopiesOfTheServersWords) {
   constexpr std::size_t length = 32'000'000;
   const Data body(R"({"error":{"message":")" + std::string(length, 'x') + R"("}})");

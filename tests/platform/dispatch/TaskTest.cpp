@@ -117,5 +117,38 @@ TEST(AsyncStream, EndsWhenTheConsumerIsCancelledOrEitherSideIsGone) {
   EXPECT_FALSE(runMainLoop(unfed.next()));
 }
 
+TEST(AsyncStream, AProducerWaitsForRoomUntilTheConsumerTakesOrTheStreamEnds) {
+  using Producer = AsyncStream<int>::Producer;
+  using Consumer = std::optional<AsyncStream<int>>;
+  const std::pair<const char*, std::function<void(Consumer&, const Producer&, const Job<>&)>> ways[] = {
+      {"taking",
+       [](Consumer& stream, const Producer&, const Job<>&) { EXPECT_EQ(runMainLoop(stream->next()), 1); }},
+      {"releasing", [](Consumer& stream, const Producer&, const Job<>&) { stream.reset(); }},
+      {"finishing", [](Consumer&, const Producer& producer, const Job<>&) { producer.finish(); }},
+      {"cancelling", [](Consumer&, const Producer&, const Job<>& feeding) { feeding.cancel(); }},
+  };
+  for (const auto& [way, letGo] : ways) {
+    for (int round = 0; round < 200; ++round) {
+      auto [stream, producer] = AsyncStream<int>::make();
+      Consumer consumer(std::move(stream));
+      std::atomic<int> step = 0;
+      Job<> feeding = spawn([producer, &step] -> Task<> {
+        std::vector<int> batch{1, 2};
+        producer.yieldAll(batch, 3);
+        co_await producer.room(4);
+        batch = {3};
+        producer.yieldAll(batch, 2);
+        step = 1;
+        co_await producer.room(4);
+        step = 2;
+      });
+      ASSERT_TRUE(test::eventually([&] { return step > 0; })) << "a producer under its bound waits";
+      EXPECT_EQ(step, 1) << way;
+      letGo(consumer, producer, feeding);
+      ASSERT_TRUE(test::eventually([&] { return step == 2; })) << way;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvo::platform

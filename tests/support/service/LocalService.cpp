@@ -110,6 +110,12 @@ std::vector<RecordedRequest> LocalService::requests(std::string_view prefix) {
 
 std::int64_t LocalService::openAnswers() { return std::stoll(call(R"(["openAnswers"])")); }
 
+LocalService::Sending LocalService::sending() {
+  simdjson::dom::parser parser;
+  Element sending = parser.parse(call(R"(["sending"])"));
+  return {.bytes = sending["bytes"], .waiting = sending["waiting"]};
+}
+
 std::string LocalService::call(const std::string& command) {
   std::lock_guard lock(mutex_);
   process_.write(command + '\n');

@@ -94,6 +94,14 @@ class LocalService {
   /// How many answers have neither ended nor been abandoned by their client.
   std::int64_t openAnswers();
 
+  struct Sending {
+    /// Of all answers so far, that have left for their clients.
+    std::int64_t bytes = 0;
+    /// Writes that wait for their client to take what went before.
+    std::int64_t waiting = 0;
+  };
+  Sending sending();
+
  private:
   std::string call(const std::string& command);
 

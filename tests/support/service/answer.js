@@ -22,52 +22,68 @@ const { setTimeout: sleep } = require('node:timers/promises');
 
 const blockSize = 256 * 1024;
 
-/** Resolves when the bytes have left, or the client has. */
-function write(stream, bytes) {
+/**
+ * What the answers have sent, and how many of their writes wait for a client to take what went before.
+ * @typedef {{bytes: number, waiting: number}} Sending
+ */
+
+/**
+ * Resolves when the bytes have left, or the client has.
+ * @param {Sending} sending
+ */
+function write(stream, bytes, sending) {
+  sending.waiting++;
   return new Promise((resolve) => {
-    stream.once('close', resolve);
-    stream.write(bytes, () => {
-      stream.off('close', resolve);
+    let settled = false;
+    const settle = (sent) => {
+      if (settled) return;
+      settled = true;
+      stream.off('close', onClose);
+      sending.waiting--;
+      sending.bytes += sent;
       resolve();
-    });
+    };
+    const onClose = () => settle(0);
+    stream.once('close', onClose);
+    stream.write(bytes, (error) => settle(error ? 0 : Buffer.byteLength(bytes)));
   });
 }
 
-async function writeRepeated(response, piece, count) {
+async function writeRepeated(response, piece, count, sending) {
   const perBlock = Math.min(count, Math.ceil(blockSize / piece.length));
   const block = Buffer.alloc(perBlock * piece.length, piece);
   for (let left = count; left > 0 && !response.destroyed; left -= perBlock)
-    await write(response, block.subarray(0, Math.min(left, perBlock) * piece.length));
+    await write(response, block.subarray(0, Math.min(left, perBlock) * piece.length), sending);
 }
 
-async function writeFilled(response, body, { piece = 'x', bytes }) {
-  await write(response, body);
-  await writeRepeated(response, Buffer.from(piece), Math.ceil(bytes / Buffer.byteLength(piece)));
+async function writeFilled(response, body, { piece = 'x', bytes }, sending) {
+  await write(response, body, sending);
+  await writeRepeated(response, Buffer.from(piece), Math.ceil(bytes / Buffer.byteLength(piece)), sending);
 }
 
-async function writeChunks(response, { chunks, pause, hold }, released) {
-  await write(response, '');
+async function writeChunks(response, { chunks, pause, hold }, released, sending) {
+  await write(response, '', sending);
   for (const chunk of chunks) {
     if (hold === 'chunks') await released();
     if (pause) await sleep(pause * 1000);
     if (response.destroyed) return;
-    await write(response, chunk);
+    await write(response, chunk, sending);
   }
 }
 
 /**
  * @param {Answer} answer
  * @param {import('node:http').ServerResponse} response
- * @param {{released: () => Promise<void>, reset: () => void}} controls
+ * @param {{released: () => Promise<void>, reset: () => void, sending: Sending}} controls
  */
-async function play(answer, response, { released, reset }) {
+async function play(answer, response, { released, reset, sending }) {
   const { status = 200, headers = {}, body = '', repeat = 1, ending = 'end' } = answer;
   // A response has no socket of its own until the one before it on the connection has finished.
   const { socket } = response.req;
   if (answer.hold === 'head') await released();
 
   if (answer.raw !== undefined) {
-    if (answer.raw.length > 0) await write(socket, answer.raw);
+    if (answer.raw.length > 0) await write(socket, answer.raw, sending);
     if (ending === 'end') socket.end();
   } else {
     const length = Buffer.byteLength(body) * repeat;
@@ -77,11 +93,11 @@ async function play(answer, response, { released, reset }) {
     if (!answer.chunks && !answer.fill) response.setHeader('Content-Length', ending === 'end' ? length : length + 1);
     for (const [name, value] of Object.entries(headers)) response.setHeader(name, value);
 
-    if (answer.chunks) await writeChunks(response, answer, released);
-    else if (answer.fill) await writeFilled(response, body, answer.fill);
-    else if (repeat > 1) await writeRepeated(response, Buffer.from(body), repeat);
+    if (answer.chunks) await writeChunks(response, answer, released, sending);
+    else if (answer.fill) await writeFilled(response, body, answer.fill, sending);
+    else if (repeat > 1) await writeRepeated(response, Buffer.from(body), repeat, sending);
     else if (ending === 'end') return void response.end(body);
-    else await write(response, body);
+    else await write(response, body, sending);
     if (ending === 'end') response.end();
   }
 

@@ -54,6 +54,8 @@ class LocalService extends EventEmitter {
   requests = [];
   /** How many answers have neither ended nor been abandoned by their client. */
   openAnswers = 0;
+  /** @type {import('./answer').Sending} */
+  sending = { bytes: 0, waiting: 0 };
   /** Gives the answer to a request that no script fits, from the request and the default answer. */
   vary = (request, answer) => answer;
 
@@ -161,6 +163,7 @@ class LocalService extends EventEmitter {
     await play(answer, response, {
       released: () => this.#released(),
       reset: () => reset(response.req.socket, tcpSocket),
+      sending: this.sending,
     });
   }
 

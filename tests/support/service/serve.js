@@ -27,6 +27,7 @@ async function main() {
     release: (count) => service.release(count),
     requests: (prefix) => service.requestsTo(prefix),
     openAnswers: () => service.openAnswers,
+    sending: () => service.sending,
   };
   print(service.environment);
   for await (const line of readline.createInterface({ input: process.stdin })) {
