@@ -11,11 +11,13 @@ const { cleanEnd, run, unlessHung } = require('./run');
 /** How far a median late in a run may lie above one early in it. */
 const allowedGrowth = { threads: 2, descriptors: 4, kilobytes: 4096 };
 /**
- * In milliseconds. The host buffers its health metrics and hands them on every 300 s from its start, each in a
- * request of its own, so its memory rises and falls with them: it is sampled in a window that opens a moment
- * after a flush's last request, and a flush is over once that window has passed without another.
+ * In milliseconds. The host buffers its health metrics and hands them on every 300 s from its start, and once
+ * more at its exit, each in a request of its own; so its memory rises and falls with them. It is sampled in a
+ * window that opens a moment after a flush's last request, and a flush is over once that window has passed
+ * without another: a later request begins the next.
  */
 const flushes = { interval: 300_000, settle: 2000, window: 15_000 };
+const quiet = flushes.settle + flushes.window;
 
 const now = () => Number(process.hrtime.bigint() / 1_000_000n);
 
@@ -70,14 +72,14 @@ function watchFlushes(service) {
     if (!path.startsWith('/v2/inserts')) return;
     const at = now();
     const flush = seen.at(-1);
-    if (flush && at - flush.first < flushes.interval / 2) {
+    if (flush && at - flush.last <= quiet) {
       flush.last = at;
       flush.requests++;
     } else seen.push({ first: at, last: at, requests: 1 });
   });
   return {
     seen,
-    ended: () => seen.filter(({ last }) => now() - last > flushes.settle + flushes.window).length,
+    ended: () => seen.filter(({ last }) => now() - last > quiet).length,
   };
 }
 
