@@ -92,6 +92,9 @@ const quarters = (values) =>
   );
 
 test(`a host works for ${run.seconds} s while its peers are killed and restarted (seed ${run.seed})`, async (t) => {
+  // A sanitizer holds on to what is freed, and finds the leaks itself.
+  const judgesMemory = run.isFull && !run.isSanitized;
+  assert.ok(!judgesMemory || run.seconds * 1000 >= 2 * flushes.interval, 'memory is judged after two flushes');
   const random = new Random(run.seed);
   const peers = await startPeers(t, new Random(random.seed()));
   const { agent, keyring, service } = peers;
@@ -144,9 +147,8 @@ test(`a host works for ${run.seconds} s while its peers are killed and restarted
   t.diagnostic(`descriptors, by quarter: ${medians.descriptors.join(', ')}`);
   t.diagnostic(`kilobytes, after each flush: ${medians.kilobytes.join(', ')}`);
 
-  // A sanitizer holds on to what is freed, and finds the leaks itself.
-  if (run.isSanitized) delete medians.kilobytes;
-  else assert.ok(medians.kilobytes.length >= 2, `memory is compared after two flushes, and the run saw fewer`);
+  if (!judgesMemory) delete medians.kilobytes;
+  else assert.ok(medians.kilobytes.length >= 2, 'the host has not flushed its health metrics twice');
   // Quarters leave out the launch; flushes, the memory that the buffered metrics hold between them.
   const compared = { threads: [1, 3], descriptors: [1, 3], kilobytes: [0, -1] };
   const grown = Object.entries(medians).filter(([name, values]) => {
