@@ -99,7 +99,9 @@ test(`a host works for ${run.seconds} s while its peers are killed and restarted
   const peers = await startPeers(t, new Random(random.seed()));
   const { agent, keyring, service } = peers;
   const metrics = watchFlushes(service);
-  const host = peers.startHost(soak, random.seed());
+  // The engine's young generation grows with a burst of calls, such as a flush, by up to 32 MB and does not
+  // shrink again. Held at its least, it leaves the memory to what the host holds.
+  const host = peers.startHost(soak, random.seed(), { NODE_OPTIONS: '--max-semi-space-size=1' });
   await unlessHung(host.next(), host);
   const stopRequests = sendRequests(t, peers);
 
