@@ -8,8 +8,11 @@ const { sendRequests, startPeers } = require('./peers');
 const { Random } = require('./random');
 const { cleanEnd, run, unlessHung } = require('./run');
 
-/** How far a median late in a run may lie above one early in it. */
-const allowedGrowth = { threads: 2, descriptors: 4, kilobytes: 4096 };
+/**
+ * How far a median late in a run may lie above one early in it. Memory is what the host's code holds: its
+ * resident memory also counts what the allocator keeps after a flush's burst, which differs from run to run.
+ */
+const allowedGrowth = { threads: 2, descriptors: 4, heldKilobytes: 4096 };
 /**
  * In milliseconds. The host buffers its health metrics and hands them on every 300 s from its start, and once
  * more at its exit, each in a request of its own; so its memory rises and falls with them. It is sampled in a
@@ -22,10 +25,14 @@ const quiet = flushes.settle + flushes.window;
 const now = () => Number(process.hrtime.bigint() / 1_000_000n);
 
 /** The host: it works until the test waits for its end, and then says how that went. */
-async function soak({ assert, resources, resumed, say }, seed) {
+async function soak({ assert, load, resources, resumed, say }, seed) {
   const { Traffic } = require('./tests/abuse/traffic');
-  require('node:v8').setFlagsFromString('--expose-gc');
+  const v8 = require('node:v8');
+  v8.setFlagsFromString('--expose-gc');
   const gc = require('node:vm').runInNewContext('gc');
+  // What native code and JavaScript hold, without what their allocators keep free for later.
+  const heldKilobytes = () =>
+    Math.round((load('ai_probe').heldBytes() + v8.getHeapStatistics().used_heap_size) / 1024);
 
   let requests = 0;
   let misplacedRequests = 0;
@@ -40,7 +47,7 @@ async function soak({ assert, resources, resumed, say }, seed) {
   const sampler = setInterval(() => {
     gc();
     // On the clock that all processes share.
-    samples.push({ at: Number(process.hrtime.bigint() / 1_000_000n), ...resources() });
+    samples.push({ at: Number(process.hrtime.bigint() / 1_000_000n), ...resources(), heldKilobytes: heldKilobytes() });
   }, 1000);
   await resumed();
   clearInterval(sampler);
@@ -131,28 +138,30 @@ test(`a host works for ${run.seconds} s while its peers are killed and restarted
 
   const { samples } = report;
   const series = (name, part) => part.map((sample) => sample[name]);
-  const afterFlushes = metrics.seen.map(({ first, last, requests }) => {
-    const opens = last + flushes.settle;
-    const window = series('kilobytes', samples.filter(({ at }) => at > opens && at <= opens + flushes.window));
-    const [from, to] = [first, last].map((at) => ((at - begun) / 1000).toFixed(1));
-    t.diagnostic(`${requests} health metrics from ${from} s to ${to} s, then kilobytes ${window.join(', ')}`);
-    // Only a window that the samples cover to its end counts.
-    return opens + flushes.window <= samples.at(-1).at ? median(window) : undefined;
-  });
+  const afterFlushes = (name) =>
+    metrics.seen.flatMap(({ first, last, requests }) => {
+      const opens = last + flushes.settle;
+      const window = series(name, samples.filter(({ at }) => at > opens && at <= opens + flushes.window));
+      const [from, to] = [first, last].map((at) => ((at - begun) / 1000).toFixed(1));
+      t.diagnostic(`${requests} health metrics from ${from} s to ${to} s, then ${name} ${window.join(', ')}`);
+      // Only a window that the samples cover to its end counts.
+      return opens + flushes.window <= samples.at(-1).at ? [median(window)] : [];
+    });
   const byQuarter = (name) => quarters(series(name, samples));
   const medians = {
     threads: byQuarter('threads'),
     descriptors: byQuarter('descriptors'),
-    kilobytes: afterFlushes.filter((value) => value !== undefined),
+    heldKilobytes: afterFlushes('heldKilobytes'),
   };
   t.diagnostic(`threads, by quarter: ${medians.threads.join(', ')}`);
   t.diagnostic(`descriptors, by quarter: ${medians.descriptors.join(', ')}`);
-  t.diagnostic(`kilobytes, after each flush: ${medians.kilobytes.join(', ')}`);
+  t.diagnostic(`held kilobytes, after each flush: ${medians.heldKilobytes.join(', ')}`);
+  t.diagnostic(`resident kilobytes, after each flush: ${afterFlushes('kilobytes').join(', ')}`);
 
-  if (!judgesMemory) delete medians.kilobytes;
-  else assert.ok(medians.kilobytes.length >= 2, 'the host has not flushed its health metrics twice');
+  if (!judgesMemory) delete medians.heldKilobytes;
+  else assert.ok(medians.heldKilobytes.length >= 2, 'the host has not flushed its health metrics twice');
   // Quarters leave out the launch; flushes, the memory that the buffered metrics hold between them.
-  const compared = { threads: [1, 3], descriptors: [1, 3], kilobytes: [0, -1] };
+  const compared = { threads: [1, 3], descriptors: [1, 3], heldKilobytes: [0, -1] };
   const grown = Object.entries(medians).filter(([name, values]) => {
     const [early, late] = compared[name].map((index) => values.at(index));
     return late - early > allowedGrowth[name];

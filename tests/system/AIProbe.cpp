@@ -1,5 +1,6 @@
 // Native code of a host that calls the AI service through the platform add-on's manager.
 
+#include <malloc.h>
 #include <napi.h>
 #include <quorvo/Quorvo.h>
 
@@ -65,6 +66,13 @@ void start(const Napi::CallbackInfo& info) {
   });
 }
 
+/// What the process's native code has allocated and not yet freed. Unlike its resident memory, this leaves out
+/// what the allocator keeps for later after a burst, and so grows with a leak alone.
+Napi::Value heldBytes(const Napi::CallbackInfo& info) {
+  const struct mallinfo2 usage = mallinfo2();
+  return Napi::Number::New(info.Env(), static_cast<double>(usage.uordblks + usage.hblkhd));
+}
+
 Napi::Object registerProbe(Napi::Env env, Napi::Object exports) {
   exports["configure"] = Napi::Function::New<configure>(env);
   exports["answer"] = Napi::Function::New<start<answer>>(env);
@@ -72,6 +80,7 @@ Napi::Object registerProbe(Napi::Env env, Napi::Object exports) {
   exports["credits"] = Napi::Function::New<start<credits>>(env);
   exports["glance"] = Napi::Function::New<start<glance>>(env);
   exports["listen"] = Napi::Function::New<start<listen>>(env);
+  exports["heldBytes"] = Napi::Function::New<heldBytes>(env);
   return exports;
 }
 
