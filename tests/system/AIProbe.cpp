@@ -66,8 +66,8 @@ void start(const Napi::CallbackInfo& info) {
   });
 }
 
-/// What the process's native code has allocated and not yet freed. Unlike its resident memory, this leaves out
-/// what the allocator keeps for later after a burst, and so grows with a leak alone.
+/// What the process's native code has allocated and not yet freed. Unlike its resident memory, this leaves
+/// out what the allocator keeps for later after a burst, and so grows with a leak alone.
 Napi::Value heldBytes(const Napi::CallbackInfo& info) {
   const struct mallinfo2 usage = mallinfo2();
   return Napi::Number::New(info.Env(), static_cast<double>(usage.uordblks + usage.hblkhd));
