@@ -17,6 +17,13 @@ using platform::URLError;
 constexpr std::size_t gibibyte = 1UZ << 30;
 constexpr std::int64_t mostGrowthKilobytes = 128'000;
 
+/// Records how far the process's peak has grown since it was `before`, and holds that to the bound.
+void expectLittlePeakGrowthSince(std::int64_t before) {
+  const std::int64_t growth = processStatusKilobytes("VmHWM") - before;
+  testing::Test::RecordProperty("peakGrowthKilobytes", std::to_string(growth));
+  if (!hasOwnAllocator) EXPECT_LE(growth, mostGrowthKilobytes);
+}
+
 enum class Road { mainStream, legacyStream, call, token };
 
 struct Shape {
@@ -118,9 +125,7 @@ TEST_P(BoundedMemoryTest, AnEndlessAnswerFailsTheCallAtLittleCost) {
   shape.check(*error);
   EXPECT_TRUE(eventually([&] { return service.openAnswers() == 0; })) << "the transfer goes on";
 
-  const std::int64_t growth = processStatusKilobytes("VmHWM") - before;
-  RecordProperty("peakGrowthKilobytes", std::to_string(growth));
-  if (!hasOwnAllocator) EXPECT_LE(growth, mostGrowthKilobytes);
+  expectLittlePeakGrowthSince(before);
 }
 
 /// A consumer slower than any server: it takes each event only once the service has to wait for the client.
@@ -159,10 +164,8 @@ TEST_P(SlowConsumerTest, HoldsBackTheServerInsteadOfFillingTheHost) {
     sent = sentOnceTheServiceWaits();
   }
   EXPECT_LT(sent, mostSentBytes) << "the transfer was drained into the host";
-  const std::int64_t growth = processStatusKilobytes("VmHWM") - before;
-  RecordProperty("peakGrowthKilobytes", std::to_string(growth));
   RecordProperty("sentBytes", std::to_string(sent));
-  if (!hasOwnAllocator) EXPECT_LE(growth, mostGrowthKilobytes);
+  expectLittlePeakGrowthSince(before);
 
   events->cancel();
   EXPECT_TRUE(eventually([this] { return service.openAnswers() == 0; })) << "the transfer goes on";
