@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/base/Date.h"
+#include "platform/base/Overloaded.h"
 #include "platform/base/Text.h"
 
 namespace quorvo {
@@ -34,6 +35,26 @@ std::string textOf(const platform::UserInfoValue& value) {
   return platform::describe(value);
 }
 
+bool isError(const platform::UserInfoValue& value) {
+  return std::holds_alternative<AnyError>(value) || std::holds_alternative<std::vector<AnyError>>(value);
+}
+
+std::size_t textBytes(const std::string& text) { return sizeof text + text.capacity(); }
+
+std::size_t bytesOf(const platform::UserInfoValue& value) {
+  return std::visit(platform::Overloaded{
+                        [](const std::string& text) { return text.capacity(); },
+                        [](const std::vector<std::string>& texts) {
+                          std::size_t bytes = 0;
+                          for (const std::string& text : texts) bytes += textBytes(text);
+                          return bytes;
+                        },
+                        [](const URL& url) { return url.absoluteString().capacity(); },
+                        [](const auto&) { return 0UZ; },
+                    },
+                    value);
+}
+
 }  // namespace
 
 QuorvoMetricsEvent QuorvoMetricsEvent::aiError(std::string errorCode, platform::UserInfo attributes) {
@@ -46,6 +67,19 @@ TextMap QuorvoMetricsEvent::flatAttributes() const {
   TextMap flat{{"eventType", repairedUTF8(eventType)}, {"timestamp", dateText(timestamp)}};
   for (const auto& [key, value] : attributes) flat[repairedUTF8(key)] = repairedUTF8(textOf(value));
   return flat;
+}
+
+void QuorvoMetricsEvent::keepOnlyWhatIsSent() {
+  for (auto& [key, value] : attributes)
+    if (isError(value)) value = textOf(value);
+}
+
+std::size_t QuorvoMetricsEvent::weight() const {
+  // A map's node holds its entry and three links and a colour.
+  constexpr std::size_t entryBytes = sizeof(platform::UserInfo::value_type) + 4 * sizeof(void*);
+  std::size_t bytes = sizeof *this + eventType.capacity();
+  for (const auto& [key, value] : attributes) bytes += entryBytes + key.capacity() + bytesOf(value);
+  return bytes;
 }
 
 }  // namespace quorvo
