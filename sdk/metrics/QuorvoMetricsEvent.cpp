@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "platform/base/Date.h"
-#include "platform/base/Overloaded.h"
 #include "platform/base/Text.h"
 
 namespace quorvo {
@@ -17,10 +16,23 @@ std::string dateText(double secondsSince1970) {
   return isDate ? fmt::format("{:%FT%TZ}", fmt::gmtime(static_cast<std::time_t>(secondsSince1970))) : "";
 }
 
+/// As in "Error Domain=Web Code=2 (Error Domain=Server Code=400)". Every failed call makes one, so it is
+/// written without a format.
+void appendSummary(std::string& text, const AnyError& error) {
+  text.append("Error Domain=").append(error->errorDomain()).append(" Code=");
+  text.append(std::to_string(error->errorCode()));
+  if (auto cause = error->userInfoValue<AnyError>(platform::NSUnderlyingErrorKey)) {
+    text.append(" (");
+    appendSummary(text, *cause);
+    text.push_back(')');
+  }
+}
+
 std::string summary(const AnyError& error) {
-  std::string text = fmt::format("Error Domain={} Code={}", error->errorDomain(), error->errorCode());
-  auto cause = error->userInfoValue<AnyError>(platform::NSUnderlyingErrorKey);
-  return cause ? fmt::format("{} ({})", text, summary(*cause)) : text;
+  std::string text;
+  text.reserve(64);
+  appendSummary(text, error);
+  return text;
 }
 
 std::string summaries(const std::vector<AnyError>& errors) {
@@ -39,20 +51,14 @@ bool isError(const platform::UserInfoValue& value) {
   return std::holds_alternative<AnyError>(value) || std::holds_alternative<std::vector<AnyError>>(value);
 }
 
-std::size_t textBytes(const std::string& text) { return sizeof text + text.capacity(); }
-
+/// An error counts for nothing: it waits only once it has become its text.
 std::size_t bytesOf(const platform::UserInfoValue& value) {
-  return std::visit(platform::Overloaded{
-                        [](const std::string& text) { return text.capacity(); },
-                        [](const std::vector<std::string>& texts) {
-                          std::size_t bytes = 0;
-                          for (const std::string& text : texts) bytes += textBytes(text);
-                          return bytes;
-                        },
-                        [](const URL& url) { return url.absoluteString().capacity(); },
-                        [](const auto&) { return 0UZ; },
-                    },
-                    value);
+  if (const auto* text = std::get_if<std::string>(&value)) return text->capacity();
+  if (const auto* url = std::get_if<URL>(&value)) return url->absoluteString().capacity();
+  std::size_t bytes = 0;
+  if (const auto* texts = std::get_if<std::vector<std::string>>(&value))
+    for (const std::string& text : *texts) bytes += sizeof text + text.capacity();
+  return bytes;
 }
 
 }  // namespace
