@@ -25,7 +25,8 @@ using namespace testing;
 constexpr std::int64_t mostGrowthKilobytes = 128'000;
 
 TEST(FailedCalls, LeaveNothingOfTheirAnswersBehindTillTheMetricsAreSent) {
-  constexpr int failures = 300;
+  // A sanitizer's figures are its own, and its pace a tenth: there a few failures show the road.
+  constexpr int failures = hasOwnAllocator ? 30 : 300;
   const std::string refusal = R"({"error":{"message":")" + std::string(1UZ << 20, 'x') + R"("}})";
   LocalService service;
   auto logger = std::make_shared<RecordingLogger>();
@@ -40,7 +41,7 @@ TEST(FailedCalls, LeaveNothingOfTheirAnswersBehindTillTheMetricsAreSent) {
   QuorvoAIAPIManager ai(client, std::make_shared<ErrorHandler>(
                                     ErrorHandlingMode::propagate, nullptr,
                                     std::make_shared<QuorvoAILocalization>([] { return platform::Bundle(); }),
-                                    std::shared_ptr<QuorvoErrorMetricsService>(&metrics.adapter, [](auto*) {})));
+                                    std::make_shared<QuorvoAIErrorMetricsAdapter>(metrics.timer)));
   ai.set({.authConfiguration = {"client", "s3cret"}, .mode = ErrorHandlingMode::propagate});
 
   ASSERT_THAT(runMainLoop(ai.models()->list()), Not(IsEmpty())) << "a normal call";
