@@ -3,8 +3,8 @@
 #include <cstddef>
 
 // What the health metrics keep while events wait to be sent, and what they read of the statistics service.
-// Each figure lies far beyond what a working host comes to, and low enough that a host whose calls fail without
-// end does not keep its failures.
+// Each figure lies far beyond what a working host comes to, and low enough that a host whose calls fail
+// without end does not keep its failures.
 namespace quorvo {
 
 /// The events that wait for the next flush. Five minutes of calls that fail one after another come to a few

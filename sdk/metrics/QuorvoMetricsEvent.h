@@ -24,8 +24,8 @@ struct QuorvoMetricsEvent {
   /// request or a server's echo of one.
   TextMap flatAttributes() const;
 
-  /// Turns each error among the attributes into the text that it is sent as, so that the event no longer holds
-  /// the error's texts or a server's body behind it. The flat attributes stay the same.
+  /// Turns each error among the attributes into the text that it is sent as, so that the event no longer
+  /// holds the error's texts or a server's body behind it. The flat attributes stay the same.
   void keepOnlyWhatIsSent();
 
   /// About the bytes that the event holds, once it keeps only what is sent.

@@ -41,7 +41,8 @@ Task<> TimerBasedMetricsService::start(Seconds interval) {
 void TimerBasedMetricsService::flush() {
   std::size_t dropped = 0;
   {
-    // Batches are queued under the lock, so that they reach the wrapped service in the order of their flushes.
+    // Batches are queued under the lock, so that they reach the wrapped service in the order of their
+    // flushes.
     std::lock_guard lock(bufferMutex_);
     dropped = std::exchange(droppedCount_, 0);
     if (!buffer_.empty()) {
@@ -54,8 +55,8 @@ void TimerBasedMetricsService::flush() {
     }
   }
   if (dropped > 0)
-    logger_->warning(fmt::format("Dropped {} of the oldest metric events: more waited to be sent than are kept.",
-                                 dropped));
+    logger_->warning(fmt::format(
+        "Dropped {} of the oldest metric events: more waited to be sent than are kept.", dropped));
 }
 
 }  // namespace quorvo

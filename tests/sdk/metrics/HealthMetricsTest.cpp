@@ -157,7 +157,8 @@ TEST(TimerBasedMetricsService, HoldsTheExitOnlyWhileItHandsOnEvents) {
   };
   auto gate = std::make_shared<Gate>();
   auto service = std::make_shared<TimerBasedMetricsService>(
-      gate, std::make_shared<RecordingLogger>()->categorizedLogger("Metrics"), std::make_shared<ManualClock>());
+      gate, std::make_shared<RecordingLogger>()->categorizedLogger("Metrics"),
+      std::make_shared<ManualClock>());
   runMainLoop(service->start(300s));
 
   postWillTerminate();
@@ -193,9 +194,10 @@ TEST(TimerBasedMetricsService, DropsTheOldestEventsPastItsLimitsAndWarnsAtTheFlu
     UserInfo attributes;
     std::size_t kept;
   };
-  for (const Case& row : {Case{"many", mostBufferedMetricsEvents + 5, {{"errorCode", "1"}}, mostBufferedMetricsEvents},
-                         Case{"heavy", 10, {{"text", longText}}, 2},
-                         Case{"one too heavy", 1, {{"text", longText + longText + longText + longText}}, 0}}) {
+  for (const Case& row :
+       {Case{"many", mostBufferedMetricsEvents + 5, {{"errorCode", "1"}}, mostBufferedMetricsEvents},
+        Case{"heavy", 10, {{"text", longText}}, 2},
+        Case{"one too heavy", 1, {{"text", longText + longText + longText + longText}}, 0}}) {
     auto sink = std::make_shared<Sink>();
     auto logger = std::make_shared<RecordingLogger>();
     auto service = std::make_shared<TimerBasedMetricsService>(sink, logger->categorizedLogger("Metrics"),
@@ -238,11 +240,12 @@ TEST_F(HealthMetricsTest, AnErrorReachesTheServiceAndTheLogAtTheNextTick) {
 
   double before = secondsSince1970(currentDate());
   Error cause("Server", 400, {{NSLocalizedDescriptionKey, "Bad token secret"}});
-  chain.adapter.sendError(-2, "unused",
-                          UserInfo{{"errorCode", "replaced"},
-                                   {"text", "caf\xE9"},
-                                   {NSLocalizedRecoveryOptionsErrorKey, std::vector<std::string>{"Retry", "Close"}},
-                                   {NSUnderlyingErrorKey, Error("Web", 2, {{NSUnderlyingErrorKey, cause}})}});
+  chain.adapter.sendError(
+      -2, "unused",
+      UserInfo{{"errorCode", "replaced"},
+               {"text", "caf\xE9"},
+               {NSLocalizedRecoveryOptionsErrorKey, std::vector<std::string>{"Retry", "Close"}},
+               {NSUnderlyingErrorKey, Error("Web", 2, {{NSUnderlyingErrorKey, cause}})}});
   EXPECT_EQ(clock->nextDelay(), 300s);
   clock->advance(300s);
   ASSERT_TRUE(eventually([&] { return !service.requests().empty() && !logger->lines().empty(); }));
