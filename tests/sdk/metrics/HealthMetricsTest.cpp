@@ -64,6 +64,10 @@ TEST(QuorvoMetricsEvent, WaitsAsTheTextsThatWillBeSent) {
 
   event.keepOnlyWhatIsSent();
   EXPECT_EQ(event.flatAttributes(), sent);
+  for (const auto& [key, value] : event.attributes)
+    EXPECT_FALSE(std::holds_alternative<AnyError>(value) ||
+                 std::holds_alternative<std::vector<AnyError>>(value))
+        << key << " still holds the error";
   EXPECT_LT(event.weight(), 2'000UZ);
   event.attributes["long"] = serversWords;
   EXPECT_GT(event.weight(), serversWords.size()) << "a text that is sent weighs what it holds";
