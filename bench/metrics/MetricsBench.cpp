@@ -32,7 +32,8 @@ double secondsPerQueuedCall(Call call) {
 double report(Arguments) {
   using namespace platform;
   auto pipeline = std::make_shared<QuorvoMetrics>(std::make_shared<BackendListService<QuorvoMetricsEvent>>());
-  auto service = std::make_shared<TimerBasedMetricsService>(pipeline);
+  auto service = std::make_shared<TimerBasedMetricsService>(
+      pipeline, QuorvoLogger::shared()->categorizedLogger("Bench"));
   runMainLoop(service->start(Seconds(300)));
   QuorvoAIErrorMetricsAdapter adapter(service);
   UserInfo userInfo{

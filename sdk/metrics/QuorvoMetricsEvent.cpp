@@ -16,10 +16,23 @@ std::string dateText(double secondsSince1970) {
   return isDate ? fmt::format("{:%FT%TZ}", fmt::gmtime(static_cast<std::time_t>(secondsSince1970))) : "";
 }
 
+/// As in "Error Domain=Web Code=2 (Error Domain=Server Code=400)". Every failed call makes one, so it is
+/// written without a format.
+void appendSummary(std::string& text, const AnyError& error) {
+  text.append("Error Domain=").append(error->errorDomain()).append(" Code=");
+  text.append(std::to_string(error->errorCode()));
+  if (auto cause = error->userInfoValue<AnyError>(platform::NSUnderlyingErrorKey)) {
+    text.append(" (");
+    appendSummary(text, *cause);
+    text.push_back(')');
+  }
+}
+
 std::string summary(const AnyError& error) {
-  std::string text = fmt::format("Error Domain={} Code={}", error->errorDomain(), error->errorCode());
-  auto cause = error->userInfoValue<AnyError>(platform::NSUnderlyingErrorKey);
-  return cause ? fmt::format("{} ({})", text, summary(*cause)) : text;
+  std::string text;
+  text.reserve(64);
+  appendSummary(text, error);
+  return text;
 }
 
 std::string summaries(const std::vector<AnyError>& errors) {
@@ -34,6 +47,20 @@ std::string textOf(const platform::UserInfoValue& value) {
   return platform::describe(value);
 }
 
+bool isError(const platform::UserInfoValue& value) {
+  return std::holds_alternative<AnyError>(value) || std::holds_alternative<std::vector<AnyError>>(value);
+}
+
+/// An error counts for nothing: it waits only once it has become its text.
+std::size_t bytesOf(const platform::UserInfoValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return text->capacity();
+  if (const auto* url = std::get_if<URL>(&value)) return url->absoluteString().capacity();
+  std::size_t bytes = 0;
+  if (const auto* texts = std::get_if<std::vector<std::string>>(&value))
+    for (const std::string& text : *texts) bytes += sizeof text + text.capacity();
+  return bytes;
+}
+
 }  // namespace
 
 QuorvoMetricsEvent QuorvoMetricsEvent::aiError(std::string errorCode, platform::UserInfo attributes) {
@@ -46,6 +73,19 @@ TextMap QuorvoMetricsEvent::flatAttributes() const {
   TextMap flat{{"eventType", repairedUTF8(eventType)}, {"timestamp", dateText(timestamp)}};
   for (const auto& [key, value] : attributes) flat[repairedUTF8(key)] = repairedUTF8(textOf(value));
   return flat;
+}
+
+void QuorvoMetricsEvent::keepOnlyWhatIsSent() {
+  for (auto& [key, value] : attributes)
+    if (isError(value)) value = textOf(value);
+}
+
+std::size_t QuorvoMetricsEvent::weight() const {
+  // A map's node holds its entry and three links and a colour.
+  constexpr std::size_t entryBytes = sizeof(platform::UserInfo::value_type) + 4 * sizeof(void*);
+  std::size_t bytes = sizeof *this + eventType.capacity();
+  for (const auto& [key, value] : attributes) bytes += entryBytes + key.capacity() + bytesOf(value);
+  return bytes;
 }
 
 }  // namespace quorvo

@@ -23,6 +23,13 @@ struct QuorvoMetricsEvent {
   /// An error appears as its domain and code and those of its causes, and no more: its texts may quote a
   /// request or a server's echo of one.
   TextMap flatAttributes() const;
+
+  /// Turns each error among the attributes into the text that it is sent as, so that the event no longer
+  /// holds the error's texts or a server's body behind it. The flat attributes stay the same.
+  void keepOnlyWhatIsSent();
+
+  /// About the bytes that the event holds, once it keeps only what is sent.
+  std::size_t weight() const;
 };
 
 }  // namespace quorvo

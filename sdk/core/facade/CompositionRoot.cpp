@@ -79,12 +79,12 @@ shared_ptr<QuorvoAIErrorPresenterAdapter> makeErrorPresenter(
 shared_ptr<QuorvoAIErrorMetricsAdapter> makeErrorMetrics(QuorvoLoggerProtocol& logger, URL statisticsURL) {
   // Nothing in the graph holds the factory, and the metrics reach the log only while it lives.
   static auto& factory = platform::immortal<shared_ptr<QuorvoMetricsServiceFactory>>();
-  factory =
-      make_shared<QuorvoMetricsServiceFactory>(logger.categorizedLogger("Metrics"), std::move(statisticsURL));
+  auto metricsLogger = logger.categorizedLogger("Metrics");
+  factory = make_shared<QuorvoMetricsServiceFactory>(metricsLogger, std::move(statisticsURL));
   auto backends = make_shared<BackendListService<QuorvoMetricsEvent>>();
   factory->registerBackends(*backends);
 
-  auto metrics = make_shared<TimerBasedMetricsService>(make_shared<QuorvoMetrics>(backends));
+  auto metrics = make_shared<TimerBasedMetricsService>(make_shared<QuorvoMetrics>(backends), metricsLogger);
   platform::spawn([metrics] { return metrics->start(metricsFlushInterval); });
   return make_shared<QuorvoAIErrorMetricsAdapter>(metrics);
 }

@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "platform/json/Coding.h"
+#include "sdk/metrics/Limits.h"
 
 namespace quorvo {
 namespace {
 
 using HealthMetricsError = DefaultDatahubService::HealthMetricsError;
 using platform::NSLocalizedDescriptionKey;
-
-/// The service answers with an empty object, which nothing reads.
-constexpr std::size_t mostStatisticsAnswerBytes = 64UZ * 1024;
 
 /// The service takes the two maps as strings that hold JSON.
 Data bodyOf(const DatahubEvent& event) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "platform/application/NotificationCenter.h"
 #include "platform/json/Coding.h"
 #include "platform/json/Value.h"
+#include "sdk/metrics/Limits.h"
 #include "sdk/metrics/datahub/DefaultDatahubService.h"
 #include "sdk/metrics/datahub/MetadataProvider.h"
 #include "tests/sdk/metrics/MetricsChain.h"
@@ -47,6 +49,28 @@ TEST(QuorvoMetricsEvent, TellsOfAnErrorOnlyItsDomainsAndCodes) {
                   .flatAttributes();
   EXPECT_EQ(flat["one"], "Error Domain=Web Code=2 (Error Domain=Server Code=400)");
   EXPECT_EQ(flat["many"], "(Error Domain=Server Code=400)");
+}
+
+TEST(QuorvoMetricsEvent, WaitsAsTheTextsThatWillBeSent) {
+  const std::string serversWords(1UZ << 20, 'x');
+  Error cause("Server", 400, {{NSLocalizedDescriptionKey, serversWords}});
+  QuorvoMetricsEvent event = QuorvoMetricsEvent::aiError(
+      "3", {{NSUnderlyingErrorKey, Error("Web", 2, {{"body", serversWords}, {NSUnderlyingErrorKey, cause}})},
+            {"many", std::vector<AnyError>{cause, cause}},
+            {"page", *URL::parse("https://help.example/a")},
+            {"count", 7},
+            {"options", std::vector<std::string>{"OK", "Close"}}});
+  const TextMap sent = event.flatAttributes();
+
+  event.keepOnlyWhatIsSent();
+  EXPECT_EQ(event.flatAttributes(), sent);
+  for (const auto& [key, value] : event.attributes)
+    EXPECT_FALSE(std::holds_alternative<AnyError>(value) ||
+                 std::holds_alternative<std::vector<AnyError>>(value))
+        << key << " still holds the error";
+  EXPECT_LT(event.weight(), 2'000UZ);
+  event.attributes["long"] = serversWords;
+  EXPECT_GT(event.weight(), serversWords.size()) << "a text that is sent weighs what it holds";
 }
 
 TEST(CompositeMetadataProvider, TheLaterProviderWinsAndAnUnknownHostSaysSo) {
@@ -102,7 +126,8 @@ TEST(TimerBasedMetricsService, HandsOnEachEventOnceAndNeverAnEmptyList) {
   };
   auto sink = std::make_shared<Sink>();
   auto clock = std::make_shared<ManualClock>();
-  auto service = std::make_shared<TimerBasedMetricsService>(sink, clock);
+  auto service = std::make_shared<TimerBasedMetricsService>(
+      sink, std::make_shared<RecordingLogger>()->categorizedLogger("Metrics"), clock);
   runMainLoop(service->start(300s));
 
   constexpr int each = 500;
@@ -135,7 +160,9 @@ TEST(TimerBasedMetricsService, HoldsTheExitOnlyWhileItHandsOnEvents) {
     std::atomic<bool> opened = false;
   };
   auto gate = std::make_shared<Gate>();
-  auto service = std::make_shared<TimerBasedMetricsService>(gate, std::make_shared<ManualClock>());
+  auto service = std::make_shared<TimerBasedMetricsService>(
+      gate, std::make_shared<RecordingLogger>()->categorizedLogger("Metrics"),
+      std::make_shared<ManualClock>());
   runMainLoop(service->start(300s));
 
   postWillTerminate();
@@ -147,6 +174,60 @@ TEST(TimerBasedMetricsService, HoldsTheExitOnlyWhileItHandsOnEvents) {
   gate->opened = true;
   gate->opened.notify_all();
   EXPECT_TRUE(ExitHold::awaitAll(20s));
+}
+
+TEST(TimerBasedMetricsService, DropsTheOldestEventsPastItsLimitsAndWarnsAtTheFlush) {
+  struct Sink final : QuorvoMetricsService {
+    void send(std::vector<QuorvoMetricsEvent> events) override {
+      std::lock_guard lock(mutex);
+      std::ranges::move(events, std::back_inserter(received));
+    }
+    std::vector<std::string> types() {
+      std::lock_guard lock(mutex);
+      std::vector<std::string> types;
+      for (const auto& event : std::exchange(received, {})) types.push_back(event.eventType);
+      return types;
+    }
+    std::mutex mutex;
+    std::vector<QuorvoMetricsEvent> received;
+  };
+  const std::string longText(mostBufferedMetricsBytes / 3, 'x');
+  struct Case {
+    const char* name;
+    std::size_t count;
+    UserInfo attributes;
+    std::size_t kept;
+  };
+  for (const Case& row :
+       {Case{"many", mostBufferedMetricsEvents + 5, {{"errorCode", "1"}}, mostBufferedMetricsEvents},
+        Case{"heavy", 10, {{"text", longText}}, 2},
+        Case{"one too heavy", 1, {{"text", longText + longText + longText + longText}}, 0}}) {
+    auto sink = std::make_shared<Sink>();
+    auto logger = std::make_shared<RecordingLogger>();
+    auto service = std::make_shared<TimerBasedMetricsService>(sink, logger->categorizedLogger("Metrics"),
+                                                              std::make_shared<ManualClock>());
+    runMainLoop(service->start(300s));
+    for (std::size_t index = 0; index < row.count; ++index)
+      service->send({{.eventType = std::to_string(index), .attributes = row.attributes}});
+    postWillTerminate();
+    ASSERT_TRUE(ExitHold::awaitAll(20s));
+
+    std::vector<std::string> newest;
+    for (std::size_t index = row.count - row.kept; index < row.count; ++index)
+      newest.push_back(std::to_string(index));
+    EXPECT_EQ(sink->types(), newest) << row.name;
+    EXPECT_THAT(logger->lines(),
+                ElementsAre(fmt::format("Warning: Dropped {} of the oldest metric events: more waited to be "
+                                        "sent than are kept.",
+                                        row.count - row.kept)))
+        << row.name;
+
+    service->send({{.eventType = "later"}});
+    postWillTerminate();
+    ASSERT_TRUE(ExitHold::awaitAll(20s));
+    EXPECT_THAT(sink->types(), ElementsAre("later")) << row.name << ": room again";
+    EXPECT_THAT(logger->lines(), SizeIs(1)) << row.name << ": warned once";
+  }
 }
 
 class HealthMetricsTest : public Test {
@@ -162,7 +243,13 @@ TEST_F(HealthMetricsTest, AnErrorReachesTheServiceAndTheLogAtTheNextTick) {
   MetricsChain chain(logger->categorizedLogger("Metrics"), clock);
 
   double before = secondsSince1970(currentDate());
-  chain.adapter.sendError(-2, "unused", UserInfo{{"errorCode", "replaced"}, {"text", "caf\xE9"}});
+  Error cause("Server", 400, {{NSLocalizedDescriptionKey, "Bad token secret"}});
+  chain.adapter.sendError(
+      -2, "unused",
+      UserInfo{{"errorCode", "replaced"},
+               {"text", "caf\xE9"},
+               {NSLocalizedRecoveryOptionsErrorKey, std::vector<std::string>{"Retry", "Close"}},
+               {NSUnderlyingErrorKey, Error("Web", 2, {{NSUnderlyingErrorKey, cause}})}});
   EXPECT_EQ(clock->nextDelay(), 300s);
   clock->advance(300s);
   ASSERT_TRUE(eventually([&] { return !service.requests().empty() && !logger->lines().empty(); }));
@@ -178,14 +265,20 @@ TEST_F(HealthMetricsTest, AnErrorReachesTheServiceAndTheLogAtTheNextTick) {
   EXPECT_GE(timestamp, before);
   EXPECT_NE(timestamp, std::trunc(timestamp)) << "keeps the fraction of its second";
   auto attributes = json::decode<TextMap>(*body["attributes"].as<std::string>());
-  EXPECT_THAT(attributes, ElementsAre(Pair("errorCode", "-2"), Pair("eventType", "quorvoAIError"),
+  EXPECT_THAT(attributes, ElementsAre(Pair(NSLocalizedRecoveryOptionsErrorKey, "(Retry, Close)"),
+                                      Pair(NSUnderlyingErrorKey,
+                                           "Error Domain=Web Code=2 (Error Domain=Server Code=400)"),
+                                      Pair("errorCode", "-2"), Pair("eventType", "quorvoAIError"),
                                       Pair("text", "caf\uFFFD"), Key("timestamp")));
   EXPECT_THAT(json::decode<TextMap>(*body["metadata"].as<std::string>()),
               ElementsAre(Pair("bundle-id", "com.host"), Pair("lib-version", "7.1"),
                           Pair("process-id", std::to_string(getpid())),
                           Pair("system-version", MatchesRegex(R"([0-9]+\.[0-9]+\.[0-9]+)"))));
   EXPECT_THAT(logger->lines(),
-              ElementsAre("Info: [METRIC] Quorvo Metrics Event: quorvoAIError\n  errorCode: -2\n"
+              ElementsAre("Info: [METRIC] Quorvo Metrics Event: quorvoAIError\n"
+                          "  NSLocalizedRecoveryOptions: (Retry, Close)\n"
+                          "  NSUnderlyingError: Error Domain=Web Code=2 (Error Domain=Server Code=400)\n"
+                          "  errorCode: -2\n"
                           "  eventType: quorvoAIError\n  text: caf\uFFFD\n  timestamp: " +
                           attributes["timestamp"] + "\n"));
 }

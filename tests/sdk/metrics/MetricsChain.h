@@ -14,7 +14,7 @@ struct MetricsChain {
   MetricsChain(const std::shared_ptr<CategorizedLoggerProtocol>& logger,
                std::shared_ptr<platform::Clock> clock)
       : factory(std::make_shared<QuorvoMetricsServiceFactory>(logger, ServiceURLs::read(*logger).statistics)),
-        timer(std::make_shared<TimerBasedMetricsService>(std::make_shared<QuorvoMetrics>(list),
+        timer(std::make_shared<TimerBasedMetricsService>(std::make_shared<QuorvoMetrics>(list), logger,
                                                          std::move(clock))) {
     factory->registerBackends(*list);
     platform::runMainLoop(timer->start(Seconds(300)));
