@@ -27,6 +27,7 @@ void ManagersFacade::start(const QuorvoConfiguration& configuration) {
   logger_->info(fmt::format("Framework version: {} ({}).", QVOLibraryInfo::marketingVersion(),
                             QVOLibraryInfo::buildNumber()));
   components_.configurationManager->set(configuration);
+  components_.storedTokenGate->hold();
   agent().updateXPCAPIVersion([self = shared_from_this()](SemanticVersion) {
     self->dispatchWorker_.async([self] { self->checkCustomerIdentity(); });
   });
@@ -39,11 +40,14 @@ QuorvoConfiguration ManagersFacade::configuration() const {
 void ManagersFacade::checkCustomerIdentity() {
   agent().customerIdentityHelper()->fetchCustomerIdentity(
       [self = shared_from_this()](const XPCResult<QuorvoCustomerIdentity>& identity) {
-        if (!identity)
-          return self->logger_->warning("Failed to request customer identity: " +
-                                        identity.error().localizedDescription());
-        platform::spawn([self, identity = *identity] {
-          return self->components_.customerIdentityChecker->check(identity);
+        if (!identity) {
+          self->logger_->warning("Failed to request customer identity: " +
+                                 identity.error().localizedDescription());
+          return self->components_.storedTokenGate->open();
+        }
+        platform::spawn([self, identity = *identity]() -> Task<> {
+          co_await self->components_.customerIdentityChecker->check(identity);
+          self->components_.storedTokenGate->open();
         });
       });
 }
