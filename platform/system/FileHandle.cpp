@@ -47,8 +47,8 @@ bool isLink(int folder, const char* name) {
 /// any that we make is left in place, and the file that it stands for cannot be made.
 constexpr int maximumRemovedDepth = 32;
 
-/// Removes a folder of that folder, with all that it holds, through descriptors alone: nothing is reached by
-/// a path that a rename could send elsewhere, and a link inside goes without what it points at.
+/// Removes the folder `name` in `parent` with all that it holds, through descriptors alone: nothing is
+/// reached by a path that a rename could send elsewhere, and a link inside goes without what it points at.
 void removeFolder(int parent, const char* name, int depth = 0) {
   if (depth == maximumRemovedDepth) return;
   int descriptor = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -148,7 +148,8 @@ PrivateFolder::PrivateFolder(const std::filesystem::path& path)
       throw Error::posix(errno, "Cannot open " + path_.string());
     }
   }
-  if (folder_.descriptor_ == FileHandle::none || !makePrivate(folder_.descriptor_, S_IFDIR, privateFolderMode))
+  if (folder_.descriptor_ == FileHandle::none ||
+      !makePrivate(folder_.descriptor_, S_IFDIR, privateFolderMode))
     throw Error::posix(EPERM, "Cannot make private " + path_.string());
 }
 

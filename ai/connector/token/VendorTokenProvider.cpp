@@ -21,8 +21,8 @@ VendorTokenProvider::VendorTokenProvider(std::shared_ptr<AuthorizationCodeProvid
     : VendorTokenProvider(std::move(authCodeProvider),
                           std::make_shared<VendorTokenWebService>(std::move(vendorURL),
                                                                   platform::URLSession::shared(), logger),
-                          std::make_shared<VendorTokenStorage>(std::move(secureStorage), logger), {},
-                          logger, platform::Clock::system(), std::move(storedTokenGate)) {}
+                          std::make_shared<VendorTokenStorage>(std::move(secureStorage), logger), {}, logger,
+                          platform::Clock::system(), std::move(storedTokenGate)) {}
 
 VendorTokenProvider::VendorTokenProvider(std::shared_ptr<AuthorizationCodeProviderProtocol> authCodeProvider,
                                          std::shared_ptr<VendorTokenWebServiceProtocol> webService,
@@ -134,8 +134,8 @@ Task<std::optional<VendorAccessToken>> VendorTokenProvider::currentOrStoredToken
   co_return currentToken_;
 }
 
-/// Callers that overlap share one load, once the customer check lets them. A token read during an invalidation, or after one that failed, may be
-/// the previous customer's.
+/// Callers that overlap share one load, once the customer check lets them. A token read during an
+/// invalidation, or after one that failed, may be the previous customer's.
 Task<std::optional<VendorAccessToken>> VendorTokenProvider::storedToken() {
   if (storedTokenGate_->isHeld()) logger_->debug("[VendorTokenProvider] Awaiting the customer check");
   co_await storedTokenGate_->passage();

@@ -256,7 +256,8 @@ TEST_F(VendorTokenTest, AStoredTokenWaitsUntilTheCustomerIsKnown) {
     tokens.set({"client", "s3cret"});
     store->setData(Data(storedRecord), key);
     gate->hold();
-    const auto waits = std::ranges::count(logger->lines(), "Debug: [VendorTokenProvider] Awaiting the customer check");
+    const auto waits =
+        std::ranges::count(logger->lines(), "Debug: [VendorTokenProvider] Awaiting the customer check");
     const int reads = store->reads.arrivals();
 
     auto call = spawn(tokens.getValidAccessToken());
