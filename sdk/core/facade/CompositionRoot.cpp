@@ -126,7 +126,7 @@ shared_ptr<FacadeProtocol> makeManagersFacade(shared_ptr<QuorvoLoggerProtocol> l
   auto aiAPIManager = make_shared<QuorvoAIAPIManager>(aiClient, errorHandler);
 
   auto customerIdentityChecker = make_shared<CustomerIdentityChecker<IdentityStorage>>(
-      make_shared<IdentityStorage>(aiLogger), tokenProvider, aiLogger);
+      make_shared<IdentityStorage>(aiLogger), tokenProvider, aiLogger, storedTokenGate);
 
   ManagersFacade::Components components{
       .configurationManager = configurationManager,

@@ -45,9 +45,9 @@ void ManagersFacade::checkCustomerIdentity() {
                                  identity.error().localizedDescription());
           return self->components_.storedTokenGate->open();
         }
-        platform::spawn([self, identity = *identity]() -> Task<> {
-          co_await self->components_.customerIdentityChecker->check(identity);
-          self->components_.storedTokenGate->open();
+        // The checker opens the gate itself, as soon as the token is known to be this customer's.
+        platform::spawn([self, identity = *identity] {
+          return self->components_.customerIdentityChecker->check(identity);
         });
       });
 }

@@ -21,7 +21,8 @@ class ManagersFacade final : public FacadeProtocol, public std::enable_shared_fr
     std::shared_ptr<QuorvoAIProtocol> aiAPIManager;
     std::shared_ptr<QuorvoUIProviderProtocol> uiProvider;
     std::shared_ptr<CustomerIdentityCheckerProtocol<QuorvoCustomerIdentity>> customerIdentityChecker;
-    /// Held from the start until the first identity check has ended.
+    /// Held from the start until the first identity check has ended; opened here when the agent gives no
+    /// answer, and by the checker otherwise.
     std::shared_ptr<StoredTokenGate> storedTokenGate;
   };
 
