@@ -1,5 +1,6 @@
 #include "platform/system/FileHandle.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -27,9 +28,9 @@ auto checked(std::string_view what, Call call) {
 constexpr mode_t privateFolderMode = 0700;
 constexpr mode_t privateFileMode = 0600;
 
-/// Whether the descriptor is an item of that type, which others can no longer touch. A file with a second
-/// name is reached through a hard link, and may be anyone's.
-bool isPrivate(int descriptor, mode_t type, mode_t privateMode) {
+/// Takes away what others may do with the item, if it is of that type. True once others can no longer touch
+/// it. A file with a second name is reached through a hard link, and may be anyone's.
+bool makePrivate(int descriptor, mode_t type, mode_t privateMode) {
   struct stat status;
   if (fstat(descriptor, &status) != 0 || (status.st_mode & S_IFMT) != type) return false;
   if (type == S_IFREG && status.st_nlink > 1) return false;
@@ -40,6 +41,30 @@ bool isPrivate(int descriptor, mode_t type, mode_t privateMode) {
 bool isLink(int folder, const char* name) {
   struct stat status;
   return fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+}
+
+/// Each level of a removed folder holds a descriptor and a frame until it is empty, so a tree deeper than
+/// any that we make is left in place, and the file that it stands for cannot be made.
+constexpr int maximumRemovedDepth = 32;
+
+/// Removes the folder `name` in `parent` with all that it holds, through descriptors alone: nothing is
+/// reached by a path that a rename could send elsewhere, and a link inside goes without what it points at.
+void removeFolder(int parent, const char* name, int depth = 0) {
+  if (depth == maximumRemovedDepth) return;
+  int descriptor = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) return;
+  if (DIR* folder = fdopendir(descriptor)) {
+    while (const dirent* entry = readdir(folder)) {
+      std::string_view entryName = entry->d_name;
+      if (entryName == "." || entryName == "..") continue;
+      if (unlinkat(descriptor, entry->d_name, 0) != 0 && errno == EISDIR)
+        removeFolder(descriptor, entry->d_name, depth + 1);
+    }
+    closedir(folder);
+  } else {
+    close(descriptor);
+  }
+  unlinkat(parent, name, AT_REMOVEDIR);
 }
 
 }  // namespace
@@ -123,7 +148,8 @@ PrivateFolder::PrivateFolder(const std::filesystem::path& path)
       throw Error::posix(errno, "Cannot open " + path_.string());
     }
   }
-  if (folder_.descriptor_ == FileHandle::none || !isPrivate(folder_.descriptor_, S_IFDIR, privateFolderMode))
+  if (folder_.descriptor_ == FileHandle::none ||
+      !makePrivate(folder_.descriptor_, S_IFDIR, privateFolderMode))
     throw Error::posix(EPERM, "Cannot make private " + path_.string());
 }
 
@@ -132,13 +158,13 @@ FileHandle PrivateFolder::file(const std::string& name, Content content) const {
   const int folder = folder_.descriptor_;
   if (content == Content::kept) {
     FileHandle kept(openat(folder, name.c_str(), flags));
-    if (kept.descriptor_ >= 0 && isPrivate(kept.descriptor_, S_IFREG, privateFileMode)) return kept;
+    if (kept.descriptor_ >= 0 && makePrivate(kept.descriptor_, S_IFREG, privateFileMode)) return kept;
   }
   // Whatever is in the way goes. In a folder that forbids that, our own file is emptied instead.
-  if (unlinkat(folder, name.c_str(), 0) != 0 && errno == EISDIR) FileManager::removeItem(path_ / name);
+  if (unlinkat(folder, name.c_str(), 0) != 0 && errno == EISDIR) removeFolder(folder, name.c_str());
   FileHandle fresh(checked("Cannot create " + (path_ / name).string(),
                            [&] { return openat(folder, name.c_str(), flags | O_CREAT, privateFileMode); }));
-  if (!isPrivate(fresh.descriptor_, S_IFREG, privateFileMode))
+  if (!makePrivate(fresh.descriptor_, S_IFREG, privateFileMode))
     throw Error::posix(EPERM, "Cannot make private " + (path_ / name).string());
   fresh.truncate();
   return fresh;

@@ -16,25 +16,28 @@ using platform::spawn;
 VendorTokenProvider::VendorTokenProvider(std::shared_ptr<AuthorizationCodeProviderProtocol> authCodeProvider,
                                          URL vendorURL,
                                          std::shared_ptr<VendorTokenSecureStorageProtocol> secureStorage,
-                                         const std::shared_ptr<QuorvoAILoggerProtocol>& logger)
+                                         const std::shared_ptr<QuorvoAILoggerProtocol>& logger,
+                                         std::shared_ptr<StoredTokenGate> storedTokenGate)
     : VendorTokenProvider(std::move(authCodeProvider),
                           std::make_shared<VendorTokenWebService>(std::move(vendorURL),
                                                                   platform::URLSession::shared(), logger),
-                          std::make_shared<VendorTokenStorage>(std::move(secureStorage), logger), {},
-                          logger) {}
+                          std::make_shared<VendorTokenStorage>(std::move(secureStorage), logger), {}, logger,
+                          platform::Clock::system(), std::move(storedTokenGate)) {}
 
 VendorTokenProvider::VendorTokenProvider(std::shared_ptr<AuthorizationCodeProviderProtocol> authCodeProvider,
                                          std::shared_ptr<VendorTokenWebServiceProtocol> webService,
                                          std::shared_ptr<VendorTokenStorageProtocol> tokenStorage,
                                          VendorTokenProviderConfiguration configuration,
                                          std::shared_ptr<QuorvoAILoggerProtocol> logger,
-                                         std::shared_ptr<platform::Clock> clock)
+                                         std::shared_ptr<platform::Clock> clock,
+                                         std::shared_ptr<StoredTokenGate> storedTokenGate)
     : configuration_(configuration),
       authCodeProvider_(std::move(authCodeProvider)),
       webService_(std::move(webService)),
       tokenStorage_(std::move(tokenStorage)),
       logger_(std::move(logger)),
-      clock_(std::move(clock)) {}
+      clock_(std::move(clock)),
+      storedTokenGate_(std::move(storedTokenGate)) {}
 
 Task<std::string> VendorTokenProvider::getValidAccessToken() {
   std::optional<std::string> atHand = queue_->sync([this]() -> std::optional<std::string> {
@@ -131,9 +134,11 @@ Task<std::optional<VendorAccessToken>> VendorTokenProvider::currentOrStoredToken
   co_return currentToken_;
 }
 
-/// Callers that overlap share one load. A token read during an invalidation, or after one that failed, may be
-/// the previous customer's.
+/// Callers that overlap share one load, once the customer check lets them. A token read during an
+/// invalidation, or after one that failed, may be the previous customer's.
 Task<std::optional<VendorAccessToken>> VendorTokenProvider::storedToken() {
+  if (storedTokenGate_->isHeld()) logger_->debug("[VendorTokenProvider] Awaiting the customer check");
+  co_await storedTokenGate_->passage();
   if (clearsUnderWay_ > 0 || lastClearFailed_) co_return std::nullopt;
   if (!loadTask_) loadTask_ = spawn(tokenStorage_->loadToken());
   const auto load = *loadTask_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "ai/connector/token/StoredTokenGate.h"
 #include "ai/connector/token/VendorTokenProviderProtocol.h"
 #include "ai/connector/token/VendorTokenStorage.h"
 #include "ai/connector/token/VendorTokenWebService.h"
@@ -19,6 +20,9 @@ struct VendorTokenProviderConfiguration {
 /// Hands out the access token: from memory, else from the store, else by a flow, which is a refresh or a
 /// full authorization through the agent. One flow runs at a time, and all who need a token wait for it.
 ///
+/// A stored token is handed out only once its gate lets it pass, since until the customer is known it may be
+/// the previous one's.
+///
 /// `invalidateToken` begins a new generation. Nothing that was begun in an earlier one reaches the memory,
 /// the store or a caller: those who waited for it ask again, once.
 ///
@@ -28,14 +32,16 @@ class VendorTokenProvider final : public VendorTokenProviderProtocol {
   /// Does no input or output.
   VendorTokenProvider(std::shared_ptr<AuthorizationCodeProviderProtocol> authCodeProvider, URL vendorURL,
                       std::shared_ptr<VendorTokenSecureStorageProtocol> secureStorage,
-                      const std::shared_ptr<QuorvoAILoggerProtocol>& logger);
+                      const std::shared_ptr<QuorvoAILoggerProtocol>& logger,
+                      std::shared_ptr<StoredTokenGate> storedTokenGate = std::make_shared<StoredTokenGate>());
 
   VendorTokenProvider(std::shared_ptr<AuthorizationCodeProviderProtocol> authCodeProvider,
                       std::shared_ptr<VendorTokenWebServiceProtocol> webService,
                       std::shared_ptr<VendorTokenStorageProtocol> tokenStorage,
                       VendorTokenProviderConfiguration configuration,
                       std::shared_ptr<QuorvoAILoggerProtocol> logger,
-                      std::shared_ptr<platform::Clock> clock = platform::Clock::system());
+                      std::shared_ptr<platform::Clock> clock = platform::Clock::system(),
+                      std::shared_ptr<StoredTokenGate> storedTokenGate = std::make_shared<StoredTokenGate>());
 
   /// With a usable token in memory it never leaves the caller's thread.
   Task<std::string> getValidAccessToken() override;
@@ -78,6 +84,7 @@ class VendorTokenProvider final : public VendorTokenProviderProtocol {
   const std::shared_ptr<VendorTokenStorageProtocol> tokenStorage_;
   const std::shared_ptr<QuorvoAILoggerProtocol> logger_;
   const std::shared_ptr<platform::Clock> clock_;
+  const std::shared_ptr<StoredTokenGate> storedTokenGate_;
 
   /// Callers enter it with `sync`, so nothing on it may block; logging an error does.
   const platform::Queue queue_ = platform::DispatchQueue::serial("VendorTokenProvider");

@@ -62,10 +62,12 @@ shared_ptr<XPCConnectionManager> makeConnectionManager(QuorvoLoggerProtocol& log
 }
 
 shared_ptr<VendorTokenProvider> makeTokenProvider(const XPCConnectionManager& agent, URL vendorURL,
-                                                  const shared_ptr<QuorvoAILoggerProtocol>& aiLogger) {
+                                                  const shared_ptr<QuorvoAILoggerProtocol>& aiLogger,
+                                                  shared_ptr<StoredTokenGate> storedTokenGate) {
   auto keychain = make_shared<VendorTokenKeychainAdapter>(aiLogger);
   auto authCodes = make_shared<VendorAuthCodeProviderAdapter>(agent.vendorAuthenticationHelper(), aiLogger);
-  return make_shared<VendorTokenProvider>(authCodes, std::move(vendorURL), keychain, aiLogger);
+  return make_shared<VendorTokenProvider>(authCodes, std::move(vendorURL), keychain, aiLogger,
+                                          std::move(storedTokenGate));
 }
 
 shared_ptr<QuorvoAIErrorPresenterAdapter> makeErrorPresenter(
@@ -110,7 +112,9 @@ shared_ptr<FacadeProtocol> makeManagersFacade(shared_ptr<QuorvoLoggerProtocol> l
 
   const ServiceURLs urls = ServiceURLs::read(*logger);
   auto aiLogger = make_shared<QuorvoAILoggerAdapter>(logger->categorizedLogger("AI"));
-  auto tokenProvider = makeTokenProvider(*xpcConnectionManager, urls.auth, aiLogger);
+  // The previous run's token waits for this run's check of who the customer is.
+  auto storedTokenGate = make_shared<StoredTokenGate>();
+  auto tokenProvider = makeTokenProvider(*xpcConnectionManager, urls.auth, aiLogger, storedTokenGate);
 
   auto presenter = makeErrorPresenter(*logger, connector, uiProvider);
   auto localization = make_shared<QuorvoAILocalization>(BundleResourcesHelper::resourceBundle);
@@ -122,7 +126,7 @@ shared_ptr<FacadeProtocol> makeManagersFacade(shared_ptr<QuorvoLoggerProtocol> l
   auto aiAPIManager = make_shared<QuorvoAIAPIManager>(aiClient, errorHandler);
 
   auto customerIdentityChecker = make_shared<CustomerIdentityChecker<IdentityStorage>>(
-      make_shared<IdentityStorage>(aiLogger), tokenProvider, aiLogger);
+      make_shared<IdentityStorage>(aiLogger), tokenProvider, aiLogger, storedTokenGate);
 
   ManagersFacade::Components components{
       .configurationManager = configurationManager,
@@ -130,6 +134,7 @@ shared_ptr<FacadeProtocol> makeManagersFacade(shared_ptr<QuorvoLoggerProtocol> l
       .aiAPIManager = aiAPIManager,
       .uiProvider = uiProvider,
       .customerIdentityChecker = customerIdentityChecker,
+      .storedTokenGate = storedTokenGate,
   };
   return make_shared<ManagersFacade>(std::move(userDefaults), std::move(components),
                                      makeSerialQueue("quorvoManager", rootQueue()), std::move(logger));

@@ -24,7 +24,8 @@ class FacadeCustomerIdentityProtocol {
   virtual ~FacadeCustomerIdentityProtocol() = default;
 
   /// Asks the agent who the customer is, and has the vendor token discarded if that has changed.
-  /// A failure is logged, and not tried again.
+  /// A failure is logged, and not tried again. From the start until this has ended, however it ends, the
+  /// stored vendor token is held back.
   virtual void checkCustomerIdentity() = 0;
 };
 

@@ -27,6 +27,7 @@ void ManagersFacade::start(const QuorvoConfiguration& configuration) {
   logger_->info(fmt::format("Framework version: {} ({}).", QVOLibraryInfo::marketingVersion(),
                             QVOLibraryInfo::buildNumber()));
   components_.configurationManager->set(configuration);
+  components_.storedTokenGate->hold();
   agent().updateXPCAPIVersion([self = shared_from_this()](SemanticVersion) {
     self->dispatchWorker_.async([self] { self->checkCustomerIdentity(); });
   });
@@ -39,9 +40,12 @@ QuorvoConfiguration ManagersFacade::configuration() const {
 void ManagersFacade::checkCustomerIdentity() {
   agent().customerIdentityHelper()->fetchCustomerIdentity(
       [self = shared_from_this()](const XPCResult<QuorvoCustomerIdentity>& identity) {
-        if (!identity)
-          return self->logger_->warning("Failed to request customer identity: " +
-                                        identity.error().localizedDescription());
+        if (!identity) {
+          self->logger_->warning("Failed to request customer identity: " +
+                                 identity.error().localizedDescription());
+          return self->components_.storedTokenGate->open();
+        }
+        // The checker opens the gate itself, as soon as the token is known to be this customer's.
         platform::spawn([self, identity = *identity] {
           return self->components_.customerIdentityChecker->check(identity);
         });

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ai/connector/token/StoredTokenGate.h"
 #include "platform/system/UserDefaults.h"
 #include "sdk/agent/XPCConnectionManager.h"
 #include "sdk/agent/identity/IdentityProtocols.h"
@@ -20,6 +21,9 @@ class ManagersFacade final : public FacadeProtocol, public std::enable_shared_fr
     std::shared_ptr<QuorvoAIProtocol> aiAPIManager;
     std::shared_ptr<QuorvoUIProviderProtocol> uiProvider;
     std::shared_ptr<CustomerIdentityCheckerProtocol<QuorvoCustomerIdentity>> customerIdentityChecker;
+    /// Held from the start until the first identity check has ended; opened here when the agent gives no
+    /// answer, and by the checker otherwise.
+    std::shared_ptr<StoredTokenGate> storedTokenGate;
   };
 
   ManagersFacade(std::shared_ptr<platform::UserDefaults> userDefaults, Components components,

@@ -248,6 +248,32 @@ TEST_F(VendorTokenTest, ThoseWhoWaitedForAnOvertakenRefreshGetTheNewCustomersTok
   EXPECT_THAT(stored(), HasSubstr("access-1"));
 }
 
+TEST_F(VendorTokenTest, AStoredTokenWaitsUntilTheCustomerIsKnown) {
+  for (bool isAnotherCustomer : {true, false}) {
+    SCOPED_TRACE(isAnotherCustomer ? "another customer" : "the same customer");
+    auto gate = std::make_shared<StoredTokenGate>();
+    VendorTokenProvider tokens(agent, makeWebService(), storage, {}, logger, clock, gate);
+    tokens.set({"client", "s3cret"});
+    store->setData(Data(storedRecord), key);
+    gate->hold();
+    const auto waits =
+        std::ranges::count(logger->lines(), "Debug: [VendorTokenProvider] Awaiting the customer check");
+    const int reads = store->reads.arrivals();
+
+    auto call = spawn(tokens.getValidAccessToken());
+    auto abandoned = spawn(tokens.getValidAccessToken());
+    awaitLines("Awaiting the customer check", waits + 2);
+    abandoned.cancel();
+    failureOf<platform::CancellationError>(abandoned.value());
+    EXPECT_EQ(store->reads.arrivals(), reads);
+
+    if (isAnotherCustomer) runMainLoop(tokens.invalidateToken());
+    gate->open();
+    EXPECT_EQ(runMainLoop(call.value()), isAnotherCustomer ? "access-1" : "old");
+  }
+  EXPECT_EQ(agent->requests.arrivals(), 1);
+}
+
 /// An endpoint that answers even when its call is cancelled: "1", "2" and so on.
 struct StubbornEndpoint final : VendorTokenWebServiceProtocol {
   Task<VendorTokenResponse> exchangeAuthorizationCode(std::string) override {

@@ -47,15 +47,15 @@ test("the agent's code buys a token, which the keyring keeps until the customer 
   assert.deepEqual(await world.ask(), answered, 'a stored token needs no agent');
 });
 
-test("a first launch is answered, though its identity check overtakes the token's exchange", async (t) => {
+test("a first launch waits for its identity check before it looks for a token", async (t) => {
   const world = await startWorld(t, { withKeyring: true });
   world.agent.script('fetchCustomerIdentityWithCallback', { hold: true });
-  world.service.script('/auth', { hold: 'head' });
   const result = world.ask();
-  await world.service.requestsTo('/auth', 1);
   await world.agent.waitFor('fetchCustomerIdentityWithCallback');
+  assert.equal(world.agent.count('provideAuthCodeWithClientID'), 0);
   world.agent.release();
   assert.deepEqual(await result, answered);
+  assert.equal((await world.service.requestsTo('/auth')).length, 1);
   assert.equal(world.storedToken().accessToken, 'access-1');
 });
 

@@ -39,11 +39,14 @@ struct StoredToken : VendorTokenProviderProtocol {
 
 class CustomerIdentityCheck : public testing::Test {
  protected:
-  /// The lines logged by a check that begins with a token in the store.
+  /// The lines logged by a check that begins with a token in the store. Each check lets the stored token
+  /// pass.
   std::vector<std::string> check(std::string publicId, std::string cid) {
     auto earlier = std::ssize(logger->lines());
     token->store.setData(Data("token"), tokenKey);
+    gate->hold();
     test::runMainLoop(checker.check({std::move(publicId), std::move(cid)}));
+    EXPECT_FALSE(gate->isHeld());
     std::vector<std::string> lines = logger->lines();
     return {lines.begin() + earlier, lines.end()};
   }
@@ -56,7 +59,8 @@ class CustomerIdentityCheck : public testing::Test {
   test::Keyring keyring{bus};
   std::shared_ptr<test::RecordingAILogger> logger = std::make_shared<test::RecordingAILogger>();
   std::shared_ptr<StoredToken> token = std::make_shared<StoredToken>(logger);
-  CustomerIdentityChecker<Storage> checker{std::make_shared<Storage>(logger), token, logger};
+  std::shared_ptr<StoredTokenGate> gate = std::make_shared<StoredTokenGate>();
+  CustomerIdentityChecker<Storage> checker{std::make_shared<Storage>(logger), token, logger, gate};
 };
 
 TEST_F(CustomerIdentityCheck, KeepsTheTokenOnlyForTheSameCustomer) {
