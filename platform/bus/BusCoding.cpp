@@ -1,10 +1,12 @@
 #include "platform/bus/BusCoding.h"
 
+#include <fmt/format.h>
 #include <systemd/sd-bus.h>
 
 #include <system_error>
 
 #include "platform/base/Text.h"
+#include "platform/bus/Limits.h"
 
 namespace quorvo::platform::detail {
 namespace {
@@ -23,6 +25,76 @@ auto withIntegerType(char type, Use use) {
     case 'u': return use(std::uint32_t());
     default: return use(std::int64_t());
   }
+}
+
+/// The boundary that a value of this type starts on, which for a type of fixed size is also its size.
+std::size_t alignmentOf(char type) {
+  switch (type) {
+    case 'y':
+    case 'g':
+    case 'v': return 1;
+    case 'n':
+    case 'q': return 2;
+    case 'x':
+    case 't':
+    case 'd':
+    case '(':
+    case '{': return 8;
+    default: return 4;
+  }
+}
+
+std::size_t aligned(std::size_t offset, std::size_t alignment) {
+  return (offset + alignment - 1) / alignment * alignment;
+}
+
+bool hasElements(const std::string& signature) {
+  return signature != "ay" && std::string_view("a({v").contains(signature[0]);
+}
+
+/// The bytes of a value on the bus, without padding and without those of its elements.
+std::size_t ownSize(const BusValue& value) {
+  const std::string& signature = value.signature();
+  switch (signature[0]) {
+    case 's':
+    case 'o': return 4 + value.asString().size() + 1;
+    case 'g': return 1 + value.asString().size() + 1;
+    case 'a': return 4 + (signature == "ay" ? value.asBytes().size() : 0);
+    case 'v': return 1 + signatureOf(value.elements()).size() + 1;
+    case '(':
+    case '{': return 0;
+    default: return alignmentOf(signature[0]);
+  }
+}
+
+/// Where a value ends in a message when it comes after `offset`.
+std::size_t endOf(const BusValue& value, std::size_t offset) {
+  const std::string& signature = value.signature();
+  offset = aligned(offset, alignmentOf(signature[0]));
+  // The elements of an array start on their own boundary, past its length.
+  if (signature[0] == 'a') offset = aligned(offset + 4, alignmentOf(signature[1])) - 4;
+  offset += ownSize(value);
+  if (hasElements(signature))
+    for (const BusValue& element : value.elements()) offset = endOf(element, offset);
+  return offset;
+}
+
+/// Of a header, `yyyyuua(yv)`, whose fields hold these texts. Each counts as a string, the longest kind.
+std::size_t headerSize(std::initializer_list<std::string_view> fields) {
+  std::size_t size = 16;
+  for (std::string_view text : fields) size = aligned(size, 8) + 4 + 4 + text.size() + 1;
+  return aligned(size, 8);
+}
+
+/// Sending a longer message would cost the connection, and every call in flight on it.
+void checkSize(std::size_t header, const BusValues& arguments) {
+  std::size_t size = header;
+  for (const BusValue& argument : arguments) size = endOf(argument, size);
+  if (size > mostSentMessageBytes)
+    throw BusError(BusError::limitsExceeded,
+                   fmt::format("The message is too large for the session bus: it takes {} bytes, and the bus "
+                               "carries at most {}.",
+                               size, mostSentMessageBytes));
 }
 
 void append(sd_bus_message* message, const BusValue& value);
@@ -139,6 +211,9 @@ int checked(int result) {
 
 RawMessage encodeCall(sd_bus* bus, const BusCall& call) {
   sd_bus_message* message = nullptr;
+  checkSize(
+      headerSize({call.destination, call.path, call.interface, call.method, signatureOf(call.arguments)}),
+      call.arguments);
   checked(sd_bus_message_new_method_call(bus, &message, call.destination.c_str(), call.path.c_str(),
                                          call.interface.c_str(), call.method.c_str()));
   return withArguments(message, call.arguments);
