@@ -97,6 +97,30 @@ void checkSize(std::size_t header, const BusValues& arguments) {
                                size, mostSentMessageBytes));
 }
 
+/// What a value holds beside itself: the bytes of a text or of an `ay`.
+std::size_t heldSize(const BusValue& value) {
+  const std::string& signature = value.signature();
+  if (signature == "ay") return value.asBytes().size();
+  return std::string_view("sog").contains(signature[0]) ? value.asString().size() : 0;
+}
+
+/// Weighs the values decoded from one message against the bytes that they brought.
+class Budget {
+ public:
+  /// Throws once the values so far take more than `Limits.h` allows.
+  void charge(const BusValue& value) {
+    weight_ += sizeof(BusValue) + value.signature().size() + heldSize(value);
+    brought_ += ownSize(value);
+    if (weight_ > mostValueBytesOfAnyMessage + mostValueBytesPerMessageByte * brought_)
+      throw BusError(BusError::limitsExceeded,
+                     "A bus message was refused for its size: its values would take too much memory.");
+  }
+
+ private:
+  std::size_t weight_ = 0;
+  std::size_t brought_ = 0;
+};
+
 void append(sd_bus_message* message, const BusValue& value);
 
 void appendContainer(sd_bus_message* message, char type, const std::string& contents, const BusValue& value) {
@@ -149,7 +173,7 @@ RawMessage withArguments(sd_bus_message* made, const BusValues& arguments) {
   return message;
 }
 
-BusValues readAll(sd_bus_message* message);
+BusValues readAll(sd_bus_message* message, Budget& budget);
 
 template <class T>
 T readBasic(sd_bus_message* message, char type) {
@@ -165,10 +189,10 @@ BusValue readBytes(sd_bus_message* message) {
   return BusValue::bytes(Data(std::string(static_cast<const char*>(bytes), size)));
 }
 
-BusValue readContainer(sd_bus_message* message, char type, const std::string& contents) {
+BusValue readContainer(sd_bus_message* message, char type, const std::string& contents, Budget& budget) {
   if (type == 'a' && contents == "y") return readBytes(message);
   checked(sd_bus_message_enter_container(message, type, contents.c_str()));
-  BusValues elements = readAll(message);
+  BusValues elements = readAll(message, budget);
   checked(sd_bus_message_exit_container(message));
   if (type == 'a') return BusValue::array(contents, std::move(elements));
   if (type == 'r') return BusValue::structure(std::move(elements));
@@ -188,13 +212,15 @@ BusValue::Content readContent(sd_bus_message* message, char type) {
 }
 
 /// The recursion is as deep as the bus lets containers nest.
-BusValues readAll(sd_bus_message* message) {
+BusValues readAll(sd_bus_message* message, Budget& budget) {
   BusValues values;
   char type = 0;
   const char* contents = nullptr;
-  while (checked(sd_bus_message_peek_type(message, &type, &contents)) > 0)
-    values.push_back(contents ? readContainer(message, type, contents)
+  while (checked(sd_bus_message_peek_type(message, &type, &contents)) > 0) {
+    values.push_back(contents ? readContainer(message, type, contents, budget)
                               : BusValue(std::string(1, type), readContent(message, type)));
+    budget.charge(values.back());
+  }
   return values;
 }
 
@@ -235,11 +261,12 @@ RawMessage encodeRefusal(sd_bus_message* call, const BusError& error) {
 BusMessage decode(sd_bus_message* message) {
   if (const sd_bus_error* error = sd_bus_message_get_error(message))
     throw BusError(textOf(error->name), textOf(error->message ? error->message : error->name));
+  Budget budget;
   return {.sender = textOf(sd_bus_message_get_sender(message)),
           .path = textOf(sd_bus_message_get_path(message)),
           .interface = textOf(sd_bus_message_get_interface(message)),
           .member = textOf(sd_bus_message_get_member(message)),
-          .arguments = readAll(message)};
+          .arguments = readAll(message, budget)};
 }
 
 }  // namespace quorvo::platform::detail

@@ -11,4 +11,10 @@ namespace quorvo::platform {
 /// a longer one, and fails every call in flight on it; a desktop's bus carries at least as much.
 inline constexpr std::size_t mostSentMessageBytes = 32UZ * 1024 * 1024;
 
+/// What the values decoded from a message may take in memory: this much for any message, and beyond it a few
+/// times the bytes that the message brought. An empty string takes 8 bytes on the bus and 72 as a value, so a
+/// message packed with millions of tiny values is refused, while a list of file names or URLs is not.
+inline constexpr std::size_t mostValueBytesOfAnyMessage = 4UZ * 1024 * 1024;
+inline constexpr std::size_t mostValueBytesPerMessageByte = 4;
+
 }  // namespace quorvo::platform

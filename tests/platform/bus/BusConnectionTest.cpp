@@ -79,6 +79,21 @@ TEST(BusConnection, RefusesBadCallsAndStaysUsable) {
   EXPECT_THAT(stockClient.readAll(), testing::ContainsRegex(R"(\.take +method +s )"));
 }
 
+TEST(BusConnection, RefusesAMessageWhoseValuesWouldTakeFarMoreMemoryThanItBrought) {
+  constexpr std::size_t count = 200'000;
+  test::PrivateBus bus;
+  BusConnection server, client;
+  serve(server,
+        {{"strings", {"as"}, [](const BusValues&) {}}, {"variants", {"av"}, [](const BusValues&) {}}});
+
+  const BusValues variants(count, BusValue::variant(BusValue::boolean(false)));
+  for (const BusCall& packed : {callOf("strings", {BusValue::strings(std::vector<std::string>(count))}),
+                                callOf("variants", {BusValue::array("v", variants)})})
+    EXPECT_EQ(refusalOf(client, packed), BusError::limitsExceeded) << packed.method;
+  const std::vector<std::string> fileNames(count, "IMG_20240101_0001.jpg");
+  client.callAndWait(callOf("strings", {BusValue::strings(fileNames)}), patience);
+}
+
 TEST(BusConnection, SendsNoMessageThatABusWouldDropItsConnectionForAndGoesOn) {
   test::PrivateBus bus(test::PrivateBus::Limits::daemon);
   std::atomic<int> taken = 0;
