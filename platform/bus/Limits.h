@@ -8,8 +8,8 @@
 namespace quorvo::platform {
 
 /// A message that we send, header and all. A bus daemon with its own defaults drops the connection that sends
-/// a longer one, and with it every call in flight; the configurations that desktops ship carry more, up to the
-/// 128 MiB that no bus goes past.
+/// a longer one, and with it every call in flight; the configurations that desktops ship carry more, up to
+/// the 128 MiB that no bus goes past.
 inline constexpr std::size_t mostSentMessageBytes = 32UZ * 1024 * 1024;
 
 /// What the values decoded from a message may take in memory: this much for any message, and beyond it a few
