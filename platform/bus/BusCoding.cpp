@@ -236,10 +236,10 @@ int checked(int result) {
 }
 
 RawMessage encodeCall(sd_bus* bus, const BusCall& call) {
-  sd_bus_message* message = nullptr;
   checkSize(
       headerSize({call.destination, call.path, call.interface, call.method, signatureOf(call.arguments)}),
       call.arguments);
+  sd_bus_message* message = nullptr;
   checked(sd_bus_message_new_method_call(bus, &message, call.destination.c_str(), call.path.c_str(),
                                          call.interface.c_str(), call.method.c_str()));
   return withArguments(message, call.arguments);

@@ -159,10 +159,10 @@ TEST_F(AgentConnectionOnAStockBus, FailsARequestTooLargeForTheBusAloneAndSaysWhy
   updateVersion();
   auto helper = manager->vendorAuthenticationHelper();
   Results<XPCResult<std::string>> results;
-  for (const std::string& client : {std::string(64UZ << 20, 'c'), std::string("client")})
+  for (const std::string& client : {std::string(64UZ * 1024 * 1024, 'c'), std::string("client")})
     helper->requestAuthorizationCode(client, results.on(helper->dispatchWorker()));
   std::vector<XPCResult<std::string>> both = {results.at(0), results.at(1)};
-  std::ranges::sort(both, {}, &XPCResult<std::string>::has_value);
+  std::ranges::sort(both, {}, [](const XPCResult<std::string>& result) { return result.has_value(); });
 
   ASSERT_EQ(codesOf(both[0]), "1803 4101");
   EXPECT_THAT((*both[0].error().underlyingError())
