@@ -102,8 +102,8 @@ TEST(BusConnection, SendsNoMessageThatABusWouldDropItsConnectionForAndGoesOn) {
   auto callOfLength = [](std::size_t length) {
     return callOf("take", {BusValue::string(std::string(length, 'x'))});
   };
-  // The header of such a call is far shorter than a kibibyte.
-  client.callAndWait(callOfLength(mostSentMessageBytes - 1024), patience);
+  // The header of such a call, and the length of its text, take less than 128 bytes.
+  client.callAndWait(callOfLength(mostSentMessageBytes - 128), patience);
 
   std::promise<BusReply> tooLarge, ordinary;
   std::promise<std::string> bounce;
