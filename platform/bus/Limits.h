@@ -14,7 +14,8 @@ inline constexpr std::size_t mostSentMessageBytes = 32UZ * 1024 * 1024;
 
 /// What the values decoded from a message may take in memory: this much for any message, and beyond it a few
 /// times the bytes that the message brought. An empty string takes 8 bytes on the bus and 72 as a value, so a
-/// message packed with millions of tiny values is refused, while a list of file names or URLs is not.
+/// message packed with millions of tiny values is refused, while a list of file names or URLs is not. With
+/// what the allocator adds, the densest message that passes costs about six times its size.
 inline constexpr std::size_t mostValueBytesOfAnyMessage = 4UZ * 1024 * 1024;
 inline constexpr std::size_t mostValueBytesPerMessageByte = 4;
 

@@ -73,8 +73,8 @@ class DevelopmentAgent extends EventEmitter {
    * - `busError`: the name of a bus error to answer with.
    * - `delay`: milliseconds to wait first.
    * - `hold`: true to wait for `release()`.
-   * - `bulk`: `{ signature, count }`, one more key in the reply, `bulk`, of that many empty strings (`as`) or of
-   *   that many variants that each hold one (`av`).
+   * - `bulk`: `{ signature, count, text }`, one more key in the reply, `bulk`, of that many copies of the text
+   *   (`as`), or of variants that each hold one (`av`). The text is empty unless given.
    */
   script(method, behaviour) {
     if (!Object.hasOwn(defaultReplies, method)) throw new Error(`The agent has no method ${method}`);
@@ -143,7 +143,8 @@ class DevelopmentAgent extends EventEmitter {
     const values = typeof reply === 'function' ? reply(args) : reply;
     const entries = mapValues(values, toVariant);
     if (bulk) {
-      const element = bulk.signature === 'av' ? new Variant('s', '') : '';
+      const text = bulk.text ?? '';
+      const element = bulk.signature === 'av' ? new Variant('s', text) : text;
       entries.bulk = new Variant(bulk.signature, new Array(bulk.count).fill(element));
     }
     bus.send(Message.newMethodReturn(message, 'a{sv}', [entries]));
