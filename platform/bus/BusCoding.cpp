@@ -1,10 +1,12 @@
 #include "platform/bus/BusCoding.h"
 
+#include <fmt/format.h>
 #include <systemd/sd-bus.h>
 
 #include <system_error>
 
 #include "platform/base/Text.h"
+#include "platform/bus/Limits.h"
 
 namespace quorvo::platform::detail {
 namespace {
@@ -24,6 +26,100 @@ auto withIntegerType(char type, Use use) {
     default: return use(std::int64_t());
   }
 }
+
+/// The boundary that a value of this type starts on, which for a type of fixed size is also its size.
+std::size_t alignmentOf(char type) {
+  switch (type) {
+    case 'y':
+    case 'g':
+    case 'v': return 1;
+    case 'n':
+    case 'q': return 2;
+    case 'x':
+    case 't':
+    case 'd':
+    case '(':
+    case '{': return 8;
+    default: return 4;
+  }
+}
+
+std::size_t aligned(std::size_t offset, std::size_t alignment) {
+  return (offset + alignment - 1) / alignment * alignment;
+}
+
+bool hasElements(const std::string& signature) {
+  return signature != "ay" && std::string_view("a({v").contains(signature[0]);
+}
+
+/// The bytes of a value on the bus, without padding and without those of its elements.
+std::size_t ownSize(const BusValue& value) {
+  const std::string& signature = value.signature();
+  switch (signature[0]) {
+    case 's':
+    case 'o': return 4 + value.asString().size() + 1;
+    case 'g': return 1 + value.asString().size() + 1;
+    case 'a': return 4 + (signature == "ay" ? value.asBytes().size() : 0);
+    case 'v': return 1 + signatureOf(value.elements()).size() + 1;
+    case '(':
+    case '{': return 0;
+    default: return alignmentOf(signature[0]);
+  }
+}
+
+/// Where a value ends in a message when it comes after `offset`.
+std::size_t endOf(const BusValue& value, std::size_t offset) {
+  const std::string& signature = value.signature();
+  offset = aligned(offset, alignmentOf(signature[0]));
+  // The elements of an array start on their own boundary, past its length.
+  if (signature[0] == 'a') offset = aligned(offset + 4, alignmentOf(signature[1])) - 4;
+  offset += ownSize(value);
+  if (hasElements(signature))
+    for (const BusValue& element : value.elements()) offset = endOf(element, offset);
+  return offset;
+}
+
+/// Of a header, `yyyyuua(yv)`, whose fields hold these texts. Each counts as a string, the longest kind.
+std::size_t headerSize(std::initializer_list<std::string_view> fields) {
+  std::size_t size = 16;
+  for (std::string_view text : fields) size = aligned(size, 8) + 4 + 4 + text.size() + 1;
+  return aligned(size, 8);
+}
+
+/// Sending a longer message would cost the connection, and every call in flight on it.
+void checkSize(std::size_t header, const BusValues& arguments) {
+  std::size_t size = header;
+  for (const BusValue& argument : arguments) size = endOf(argument, size);
+  if (size > mostSentMessageBytes)
+    throw BusError(BusError::limitsExceeded,
+                   fmt::format("The message is too large for the session bus: it takes {} bytes, and the bus "
+                               "carries at most {}.",
+                               size, mostSentMessageBytes));
+}
+
+/// What a value holds beside itself: the bytes of a text or of an `ay`.
+std::size_t heldSize(const BusValue& value) {
+  const std::string& signature = value.signature();
+  if (signature == "ay") return value.asBytes().size();
+  return std::string_view("sog").contains(signature[0]) ? value.asString().size() : 0;
+}
+
+/// Weighs the values decoded from one message against the bytes that they brought.
+class Budget {
+ public:
+  /// Throws once the values so far take more than `Limits.h` allows.
+  void charge(const BusValue& value) {
+    weight_ += sizeof(BusValue) + value.signature().size() + heldSize(value);
+    brought_ += ownSize(value);
+    if (weight_ > mostValueBytesOfAnyMessage + mostValueBytesPerMessageByte * brought_)
+      throw BusError(BusError::limitsExceeded,
+                     "A bus message was refused for its size: its values would take too much memory.");
+  }
+
+ private:
+  std::size_t weight_ = 0;
+  std::size_t brought_ = 0;
+};
 
 void append(sd_bus_message* message, const BusValue& value);
 
@@ -77,7 +173,7 @@ RawMessage withArguments(sd_bus_message* made, const BusValues& arguments) {
   return message;
 }
 
-BusValues readAll(sd_bus_message* message);
+BusValues readAll(sd_bus_message* message, Budget& budget);
 
 template <class T>
 T readBasic(sd_bus_message* message, char type) {
@@ -93,10 +189,10 @@ BusValue readBytes(sd_bus_message* message) {
   return BusValue::bytes(Data(std::string(static_cast<const char*>(bytes), size)));
 }
 
-BusValue readContainer(sd_bus_message* message, char type, const std::string& contents) {
+BusValue readContainer(sd_bus_message* message, char type, const std::string& contents, Budget& budget) {
   if (type == 'a' && contents == "y") return readBytes(message);
   checked(sd_bus_message_enter_container(message, type, contents.c_str()));
-  BusValues elements = readAll(message);
+  BusValues elements = readAll(message, budget);
   checked(sd_bus_message_exit_container(message));
   if (type == 'a') return BusValue::array(contents, std::move(elements));
   if (type == 'r') return BusValue::structure(std::move(elements));
@@ -116,13 +212,15 @@ BusValue::Content readContent(sd_bus_message* message, char type) {
 }
 
 /// The recursion is as deep as the bus lets containers nest.
-BusValues readAll(sd_bus_message* message) {
+BusValues readAll(sd_bus_message* message, Budget& budget) {
   BusValues values;
   char type = 0;
   const char* contents = nullptr;
-  while (checked(sd_bus_message_peek_type(message, &type, &contents)) > 0)
-    values.push_back(contents ? readContainer(message, type, contents)
+  while (checked(sd_bus_message_peek_type(message, &type, &contents)) > 0) {
+    values.push_back(contents ? readContainer(message, type, contents, budget)
                               : BusValue(std::string(1, type), readContent(message, type)));
+    budget.charge(values.back());
+  }
   return values;
 }
 
@@ -138,6 +236,9 @@ int checked(int result) {
 }
 
 RawMessage encodeCall(sd_bus* bus, const BusCall& call) {
+  checkSize(
+      headerSize({call.destination, call.path, call.interface, call.method, signatureOf(call.arguments)}),
+      call.arguments);
   sd_bus_message* message = nullptr;
   checked(sd_bus_message_new_method_call(bus, &message, call.destination.c_str(), call.path.c_str(),
                                          call.interface.c_str(), call.method.c_str()));
@@ -160,11 +261,12 @@ RawMessage encodeRefusal(sd_bus_message* call, const BusError& error) {
 BusMessage decode(sd_bus_message* message) {
   if (const sd_bus_error* error = sd_bus_message_get_error(message))
     throw BusError(textOf(error->name), textOf(error->message ? error->message : error->name));
+  Budget budget;
   return {.sender = textOf(sd_bus_message_get_sender(message)),
           .path = textOf(sd_bus_message_get_path(message)),
           .interface = textOf(sd_bus_message_get_interface(message)),
           .member = textOf(sd_bus_message_get_member(message)),
-          .arguments = readAll(message)};
+          .arguments = readAll(message, budget)};
 }
 
 }  // namespace quorvo::platform::detail

@@ -17,10 +17,13 @@ std::int64_t codeOf(const BusError& cause) {
 }
 
 Error transportError(const BusError& cause) {
-  return {NSCocoaErrorDomain,
-          codeOf(cause),
-          {{NSLocalizedDescriptionKey, std::string("Couldn't communicate with a helper application.")},
-           {NSDebugDescriptionErrorKey, cause.name() + ": " + cause.localizedDescription()}}};
+  UserInfo userInfo = {
+      {NSLocalizedDescriptionKey, std::string("Couldn't communicate with a helper application.")},
+      {NSDebugDescriptionErrorKey, cause.name() + ": " + cause.localizedDescription()}};
+  // Only the size of the message is at fault, and no retry will help: the caller is told so.
+  if (cause.name() == BusError::limitsExceeded)
+    userInfo.emplace(NSLocalizedFailureReasonErrorKey, cause.localizedDescription());
+  return {NSCocoaErrorDomain, codeOf(cause), std::move(userInfo)};
 }
 
 }  // namespace

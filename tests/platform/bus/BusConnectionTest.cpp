@@ -5,6 +5,7 @@
 
 #include "platform/application/ExitHold.h"
 #include "platform/bus/BusConnection.h"
+#include "platform/bus/Limits.h"
 #include "tests/support/bus/PrivateBus.h"
 #include "tests/support/common/Waiting.h"
 
@@ -76,6 +77,49 @@ TEST(BusConnection, RefusesBadCallsAndStaysUsable) {
 
   test::ChildProcess stockClient({"busctl", "--user", "introspect", name, "/test"});
   EXPECT_THAT(stockClient.readAll(), testing::ContainsRegex(R"(\.take +method +s )"));
+}
+
+TEST(BusConnection, RefusesAMessageWhoseValuesWouldTakeFarMoreMemoryThanItBrought) {
+  constexpr std::size_t count = 200'000;
+  test::PrivateBus bus;
+  BusConnection server, client;
+  serve(server,
+        {{"strings", {"as"}, [](const BusValues&) {}}, {"variants", {"av"}, [](const BusValues&) {}}});
+
+  const BusValues variants(count, BusValue::variant(BusValue::boolean(false)));
+  for (const BusCall& packed : {callOf("strings", {BusValue::strings(std::vector<std::string>(count))}),
+                                callOf("variants", {BusValue::array("v", variants)})})
+    EXPECT_EQ(refusalOf(client, packed), BusError::limitsExceeded) << packed.method;
+  const std::vector<std::string> fileNames(count, "IMG_20240101_0001.jpg");
+  client.callAndWait(callOf("strings", {BusValue::strings(fileNames)}), patience);
+}
+
+TEST(BusConnection, SendsNoMessageThatABusWouldDropItsConnectionForAndGoesOn) {
+  test::PrivateBus bus(test::PrivateBus::Limits::daemon);
+  std::atomic<int> taken = 0;
+  BusConnection server, client;
+  serve(server, {{"take", {"s"}, [&](const BusValues&) { ++taken; }}});
+  auto callOfLength = [](std::size_t length) {
+    return callOf("take", {BusValue::string(std::string(length, 'x'))});
+  };
+  // The header of such a call, and the length of its text, take less than 128 bytes.
+  client.callAndWait(callOfLength(mostSentMessageBytes - 128), patience);
+
+  std::promise<BusReply> tooLarge, ordinary;
+  std::promise<std::string> bounce;
+  client.call(callOfLength(mostSentMessageBytes),
+              [&](BusReply reply) { tooLarge.set_value(std::move(reply)); });
+  client.send(callOfLength(mostSentMessageBytes),
+              [&](const BusError& error) { bounce.set_value(error.name()); });
+  client.call(callOfLength(1), [&](BusReply reply) { ordinary.set_value(std::move(reply)); });
+  BusReply refusal = tooLarge.get_future().get();
+  ASSERT_FALSE(refusal);
+  EXPECT_EQ(refusal.error().name(), BusError::limitsExceeded);
+  EXPECT_THAT(refusal.error().localizedDescription(), testing::HasSubstr("too large for the session bus"));
+  EXPECT_EQ(bounce.get_future().get(), BusError::limitsExceeded);
+  EXPECT_TRUE(ordinary.get_future().get());
+  EXPECT_EQ(taken, 2);
+  EXPECT_TRUE(client.isConnected());
 }
 
 TEST(BusConnection, PassesANameToTheNextInLine) {

@@ -73,6 +73,8 @@ class DevelopmentAgent extends EventEmitter {
    * - `busError`: the name of a bus error to answer with.
    * - `delay`: milliseconds to wait first.
    * - `hold`: true to wait for `release()`.
+   * - `bulk`: `{ signature, count, text }`, one more key in the reply, `bulk`, of that many copies of the text
+   *   (`as`), or of variants that each hold one (`av`). The text is empty unless given.
    */
   script(method, behaviour) {
     if (!Object.hasOwn(defaultReplies, method)) throw new Error(`The agent has no method ${method}`);
@@ -134,12 +136,18 @@ class DevelopmentAgent extends EventEmitter {
     return true;
   }
 
-  #answer(bus, message, { method, args }, { reply = defaultReplies[method], signature, body, busError }) {
+  #answer(bus, message, { method, args }, { reply = defaultReplies[method], signature, body, busError, bulk }) {
     if (bus !== this.#bus || !bus._connection.stream.writable) return;
     if (busError) return bus.send(Message.newError(message, busError, 'The development agent refuses.'));
     if (signature !== undefined) return bus.send(Message.newMethodReturn(message, signature, body));
     const values = typeof reply === 'function' ? reply(args) : reply;
-    bus.send(Message.newMethodReturn(message, 'a{sv}', [mapValues(values, toVariant)]));
+    const entries = mapValues(values, toVariant);
+    if (bulk) {
+      const text = bulk.text ?? '';
+      const element = bulk.signature === 'av' ? new Variant('s', text) : text;
+      entries.bulk = new Variant(bulk.signature, new Array(bulk.count).fill(element));
+    }
+    bus.send(Message.newMethodReturn(message, 'a{sv}', [entries]));
     this.emit('reply', { method, reply: values });
   }
 }

@@ -9,7 +9,12 @@ namespace quorvo::test {
 /// It sets `DBUS_SESSION_BUS_ADDRESS`, so make it before anything that may read the environment.
 class PrivateBus {
  public:
-  PrivateBus();
+  enum class Limits {
+    desktop,  ///< Those of a desktop's session bus, which carries up to what any bus can.
+    daemon,   ///< The daemon's own, as on a bus configured without any.
+  };
+
+  explicit PrivateBus(Limits limits = Limits::desktop);
 
   const std::string& address() const { return address_; }
 
@@ -23,6 +28,7 @@ class PrivateBus {
  private:
   TemporaryFolder folder_;
   std::string address_;
+  std::string configuration_;
   std::optional<ChildProcess> daemon_;
 };
 

@@ -51,7 +51,7 @@ class AgentFixture : public testing::Test {
  protected:
   using Manager = XPCConnectionManager;
 
-  AgentFixture() {
+  explicit AgentFixture(PrivateBus::Limits limits = PrivateBus::Limits::desktop) : bus(limits) {
     for (const auto& helper : manager->helpers()) helper->setConnector(connector);
   }
 

@@ -7,6 +7,8 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
 using testing::StartsWith;
 using AgentConnection = AgentFixture;
 
@@ -145,6 +147,32 @@ TEST_F(AgentConnection, AUsageEventThatBouncesCompletesTwice) {
     EXPECT_EQ(codesOf(results.at(1)), "1803 1803 4099");
     EXPECT_TRUE(platform::ExitHold::awaitAll(20s));
   }
+}
+
+/// The agent on a bus daemon configured without limits, which carries the least of any bus.
+class AgentConnectionOnAStockBus : public AgentFixture {
+ protected:
+  AgentConnectionOnAStockBus() : AgentFixture(PrivateBus::Limits::daemon) {}
+};
+
+TEST_F(AgentConnectionOnAStockBus, FailsARequestTooLargeForTheBusAloneAndSaysWhy) {
+  updateVersion();
+  auto helper = manager->vendorAuthenticationHelper();
+  Results<XPCResult<std::string>> results;
+  for (const std::string& client : {std::string(64UZ * 1024 * 1024, 'c'), std::string("client")})
+    helper->requestAuthorizationCode(client, results.on(helper->dispatchWorker()));
+  std::vector<XPCResult<std::string>> both = {results.at(0), results.at(1)};
+  std::ranges::sort(both, {}, [](const XPCResult<std::string>& result) { return result.has_value(); });
+
+  ASSERT_EQ(codesOf(both[0]), "1803 4101");
+  EXPECT_THAT((*both[0].error().underlyingError())
+                  ->userInfoValue<std::string>(platform::NSLocalizedFailureReasonErrorKey),
+              Optional(HasSubstr("too large for the session bus")));
+  EXPECT_EQ(both[1], "development-code");
+  EXPECT_EQ(requestCode(), "development-code");
+  EXPECT_EQ(agent.count(provideCode), 2);
+  for (const char* line : {interrupted, invalidated})
+    EXPECT_THAT(logger->lines(), testing::Not(Contains(line)));
 }
 
 }  // namespace
