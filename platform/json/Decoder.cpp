@@ -103,11 +103,12 @@ std::size_t endOfString(std::string_view text, std::size_t open) {
   }
 }
 
-/// How many elements the parser finds in the text: each value, each name and each mark between them.
-std::size_t elementsIn(std::string_view text) {
+/// Whether the parser would find more than `most` elements in the text: values, names and the marks between
+/// them.
+bool hasMoreElements(std::string_view text, std::size_t most) {
   std::size_t count = 0;
   bool isInAtom = false;
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  for (std::size_t at = 0; at < text.size() && count <= most; ++at) {
     switch (text[at]) {
       case '"': at = endOfString(text, at); [[fallthrough]];
       case ',':
@@ -126,7 +127,7 @@ std::size_t elementsIn(std::string_view text) {
       default: count += isInAtom ? 0 : 1; isInAtom = true;
     }
   }
-  return count;
+  return count > most;
 }
 
 }  // namespace
@@ -190,7 +191,8 @@ Document::Document(std::string_view text, Options options)
 
   // Elements are counted only where a text of this length could be past the budget, which no common one is.
   const std::size_t budget = options.mostStructureBytes;
-  if (text.size() > budget / parsedBytesPerElement && elementsIn(text) > budget / parsedBytesPerElement)
+  if (const std::size_t most = budget / parsedBytesPerElement;
+      text.size() > most && hasMoreElements(text, most))
     failForSize("");
 
   dom::element root;

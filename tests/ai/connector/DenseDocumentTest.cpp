@@ -2,8 +2,8 @@
 #include "tests/support/common/Memory.h"
 
 // A dense document within the bytes that the connector reads costs the host a few times its size at most, on
-// each road by which a document arrives. The tests run each shape in a process of its own, so that the peak of
-// one is not taken for another's.
+// each road by which a document arrives. The tests run each shape in a process of its own, so that the peak
+// of one is not taken for another's.
 namespace quorvo {
 namespace {
 

@@ -23,8 +23,9 @@ std::string responseWith(const std::string& output) {
 std::string images() {
   std::string output;
   for (int index = 0; index < 5; ++index) {
-    output += fmt::format(R"({}{{"type": "image_generation_call", "id": "i{}", "status": "completed", "result": ")",
-                          index ? "," : "", index);
+    output +=
+        fmt::format(R"({}{{"type": "image_generation_call", "id": "i{}", "status": "completed", "result": ")",
+                    index ? "," : "", index);
     output.append(4'000'000, index % 2 ? 'A' : '/') += R"("})";
   }
   return output;
@@ -60,7 +61,8 @@ TEST(LargeDocuments, DecodeWithinTheBudget) {
   EXPECT_EQ(imageBytes(decoded<Response>(responseWith(images()))), 20'000'000UZ) << "a whole answer";
 
   const auto event = decoded<StreamingEvent>(R"({"type": "response.completed", "sequence_number": 9,
-      "response": )" + responseWith(images()) + "}");
+      "response": )" + responseWith(images()) +
+                                             "}");
   ASSERT_TRUE(event.is<Lifecycle>());
   EXPECT_EQ(imageBytes(event.as<Lifecycle>()->event().response), 20'000'000UZ) << "a completed response";
 
