@@ -82,9 +82,7 @@ TEST_P(DenseDocumentTest, IsRefusedForItsSizeAtLittleCost) {
   ASSERT_TRUE(error) << "the document was read whole";
   EXPECT_THAT((*error)->description(), HasSubstr("refused for its size"));
 
-  const std::int64_t growth = processStatusKilobytes("VmHWM") - before;
-  RecordProperty("peakGrowthKilobytes", std::to_string(growth));
-  if (!hasOwnAllocator) EXPECT_LE(growth, shape.mostGrowthKilobytes);
+  expectPeakGrowthSince(before, shape.mostGrowthKilobytes);
 }
 
 }  // namespace

@@ -27,9 +27,7 @@ TEST(DenseDefaults, AreSetAsideAtLittleCost) {
   EXPECT_EQ(test::readFile(file), R"({"key":1})");
   EXPECT_EQ(std::filesystem::file_size(file + ".unreadable"), dense.size());
 
-  const std::int64_t growth = test::processStatusKilobytes("VmHWM") - before;
-  testing::Test::RecordProperty("peakGrowthKilobytes", std::to_string(growth));
-  if (!test::hasOwnAllocator) EXPECT_LE(growth, 64'000);
+  test::expectPeakGrowthSince(before, 64'000);
 }
 
 }  // namespace
