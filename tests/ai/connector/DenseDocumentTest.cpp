@@ -34,6 +34,8 @@ const std::string answerWithUnknownItem = R"({"id":"r","object":"response","crea
                                           R"("output":[{"type":"novelty","id":"n","bulk":[0)";
 
 const Shape shapes[] = {
+    // Parsed, but its tree is not built.
+    {"UnknownEvent4MB", Road::mainStream, unknownEvent, 4 * megabyte, "]}\n\n", 128'000},
     {"UnknownEvent8MB", Road::mainStream, unknownEvent, 8 * megabyte, "]}\n\n", 128'000},
     {"UnknownEvent31MB", Road::mainStream, unknownEvent, 31 * megabyte, "]}\n\n", 256'000},
     {"LegacyUnknownEvent8MB", Road::legacyStream, unknownEvent, 8 * megabyte, "]}\n\n", 128'000},
