@@ -82,7 +82,11 @@ TEST_P(DenseDocumentTest, IsRefusedForItsSizeAtLittleCost) {
                          .fill = Answer::Fill{.piece = ",0", .bytes = shape.bytes, .after = shape.end}});
   std::optional<AnyError> error = travel();
   ASSERT_TRUE(error) << "the document was read whole";
-  EXPECT_THAT((*error)->description(), HasSubstr("refused for its size"));
+  // As for a malformed document.
+  const auto* refusal = error->as<json::DecodingError>();
+  ASSERT_TRUE(refusal) << (*error)->description();
+  EXPECT_EQ(refusal->kind(), json::DecodingError::Kind::dataCorrupted);
+  EXPECT_THAT(refusal->description(), HasSubstr("refused for its size"));
 
   expectPeakGrowthSince(before, shape.mostGrowthKilobytes);
 }
