@@ -146,9 +146,11 @@ struct Coder<std::vector<T>> {
   static void write(Encoder& out, const std::vector<T>& values) { out.array(values); }
 };
 
+/// A map's nodes cost a few times its text, so its tree is claimed from the document's budget.
 template <class T, class Order>
 struct Coder<std::map<std::string, T, Order>> {
   static void read(const Decoder& in, std::map<std::string, T, Order>& map) {
+    in.claimTree();
     map.clear();
     for (const auto& [name, value] : in.members())
       if (auto [entry, isNew] = map.try_emplace(std::string(name)); isNew)

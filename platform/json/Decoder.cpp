@@ -7,6 +7,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/json/Kernel.h"
@@ -16,6 +17,14 @@ namespace {
 
 namespace dom = simdjson::dom;
 using Position = std::array<std::uintptr_t, 2>;
+
+/// The parse holds a place in its index for each element of the text, and about a word of its tape.
+constexpr std::size_t indexBytesPerElement = sizeof(std::uint32_t);
+constexpr std::size_t tapeBytesPerWord = sizeof(std::uint64_t);
+constexpr std::size_t parsedBytesPerElement = indexBytesPerElement + tapeBytesPerWord;
+/// A tree's node costs at most this for each word that its value takes on the tape: an element of 56 bytes
+/// for a string or a null, of one word, or a member of 128 bytes for a name and a value, of two.
+constexpr std::size_t treeBytesPerWord = 64;
 
 dom::element elementAt(Position position) { return std::bit_cast<dom::element>(position); }
 Position positionOf(auto handle) { return std::bit_cast<Position>(handle); }
@@ -81,11 +90,57 @@ std::optional<std::string> withWideIntegersAsNumbers(std::string_view text) {
   return result;
 }
 
+/// The place of the quote that ends the string opened at `open`, or the text's length.
+std::size_t endOfString(std::string_view text, std::size_t open) {
+  for (std::size_t at = open + 1;; ++at) {
+    const void* quote = std::memchr(text.data() + at, '"', text.size() - at);
+    if (!quote) return text.size();
+    at = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
+    // The opening quote ends any run of backslashes.
+    std::size_t backslashes = 0;
+    while (text[at - 1 - backslashes] == '\\') ++backslashes;
+    if (backslashes % 2 == 0) return at;
+  }
+}
+
+/// Whether the parser would find more than `most` elements in the text: values, names and the marks between
+/// them.
+bool hasMoreElements(std::string_view text, std::size_t most) {
+  std::size_t count = 0;
+  bool isInAtom = false;
+  for (std::size_t at = 0; at < text.size() && count <= most; ++at) {
+    switch (text[at]) {
+      case '"': at = endOfString(text, at); [[fallthrough]];
+      case ',':
+      case ':':
+      case '[':
+      case ']':
+      case '{':
+      case '}':
+        ++count;
+        isInAtom = false;
+        break;
+      case ' ':
+      case '\t':
+      case '\n':
+      case '\r': isInAtom = false; break;
+      default: count += isInAtom ? 0 : 1; isInAtom = true;
+    }
+  }
+  return count > most;
+}
+
 }  // namespace
 
 struct Document::Parser {
   /// A parser that has grown past this is not kept for the next document.
   static constexpr std::size_t largestKept = 256 * 1024;
+
+  /// What the last parse holds in its index and on its tape.
+  std::size_t parsedBytes() const {
+    const std::size_t tapeWords = (parser.doc.tape[0] & simdjson::internal::JSON_VALUE_MASK) + 1;
+    return indexBytesPerElement * parser.implementation->n_structural_indexes + tapeBytesPerWord * tapeWords;
+  }
 
   simdjson::error_code parse(std::string_view text, std::size_t depth, dom::element& root) {
     if (!parser.implementation)
@@ -134,6 +189,12 @@ Document::Document(std::string_view text, Options options)
   else
     parser_ = std::make_unique<Parser>();
 
+  // Elements are counted only where a text of this length could be past the budget, which no common one is.
+  const std::size_t budget = options.mostStructureBytes;
+  if (const std::size_t most = budget / parsedBytesPerElement;
+      text.size() > most && hasMoreElements(text, most))
+    failForSize("");
+
   dom::element root;
   simdjson::error_code error = parser_->parse(text, maximumDepth, root);
   if (error == simdjson::NUMBER_ERROR || error == simdjson::DEPTH_ERROR) {
@@ -145,6 +206,15 @@ Document::Document(std::string_view text, Options options)
                         fmt::format("The given data was not valid JSON. {}", simdjson::error_message(error)));
   }
   root_ = positionOf(root);
+  structureLeft_ = budget - std::min(budget, parser_->parsedBytes());
+}
+
+void Document::failForSize(std::string codingPath) const {
+  throw DecodingError(
+      DecodingError::Kind::dataCorrupted, std::move(codingPath),
+      fmt::format("The given data was refused for its size: reading it would take more than {} "
+                  "MiB beyond its text.",
+                  options_.mostStructureBytes / (1024 * 1024)));
 }
 
 Document::~Document() {
@@ -250,6 +320,13 @@ bool Decoder::isIrregular(std::string_view name) {
     if ((letter >= 'A' && letter <= 'Z') || (std::exchange(previous, letter) == '_' && letter == '_'))
       return true;
   return false;
+}
+
+void Decoder::claimTree() const {
+  const auto value = std::bit_cast<simdjson::internal::tape_ref>(position_);
+  const std::size_t cost = treeBytesPerWord * (value.after_element() - value.json_index);
+  if (cost > document_->structureLeft_) document_->failForSize(path());
+  document_->structureLeft_ -= cost;
 }
 
 std::string Decoder::path() const {

@@ -72,6 +72,10 @@ class Decoder {
   /// Whether key conversion could make a member's name stand for a snake-case key that is spelt otherwise.
   static bool isIrregular(std::string_view name);
 
+  /// Takes what a tree of this value may cost from the document's budget, before the tree is built. A value
+  /// past what is left fails as refused for its size.
+  void claimTree() const;
+
   [[noreturn]] void fail(DecodingError::Kind kind, std::string debugDescription) const;
   [[noreturn]] void failCorrupted(std::string debugDescription,
                                   std::optional<AnyError> underlyingError = {}) const;
@@ -126,8 +130,9 @@ Decoder::Member Decoder::Range<Decoder::Member>::operator*() const;
 template <>
 void Decoder::Range<Decoder::Member>::operator++();
 
-/// A parsed text. Throws a data-corrupted error for one that is not JSON in UTF-8, or that nests too deep.
-/// It borrows the calling thread's parser, so keep it no longer than the decoding takes.
+/// A parsed text. Throws a data-corrupted error for one that is not JSON in UTF-8, that nests too deep, or
+/// whose parse would cost more than its options allow. It borrows the calling thread's parser, so keep it no
+/// longer than the decoding takes.
 class Document {
  public:
   explicit Document(std::string_view text, Options options = {});
@@ -140,9 +145,13 @@ class Document {
   friend class Decoder;
   struct Parser;
 
+  [[noreturn]] void failForSize(std::string codingPath) const;
+
   Options options_;
   std::unique_ptr<Parser> parser_;
   Decoder::Position root_;
+  /// What trees kept whole may still take, of the budget that the parse left.
+  mutable std::size_t structureLeft_ = 0;
 };
 
 }  // namespace quorvo::platform::json

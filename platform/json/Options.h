@@ -3,10 +3,9 @@
 #include <string>
 #include <string_view>
 
-namespace quorvo::platform::json {
+#include "platform/json/Limits.h"
 
-/// Arrays and objects nest at most this deep, both ways.
-inline constexpr int maximumDepth = 512;
+namespace quorvo::platform::json {
 
 /// The conventions of one document. The default is the plain form. Bytes are always Base64 text.
 struct Options {
@@ -20,6 +19,8 @@ struct Options {
   Keys keys = Keys::asDeclared;
   /// Dates are numbers of seconds since this year began.
   Epoch epoch = Epoch::year2001;
+  /// Past this, a document is refused for its size; see Limits.h.
+  std::size_t mostStructureBytes = json::mostStructureBytes;
 
   constexpr double epochSince1970() const { return epoch == Epoch::year2001 ? 978'307'200 : 0; }
 };

@@ -40,11 +40,27 @@ class Value {
   /// An integer and a double are never equal.
   bool operator==(const Value& other) const;
 
+  /// Kept whole, so its tree is claimed from the document's budget first.
   static Value decode(const Decoder& in);
   void encode(Encoder& out) const;
 
  private:
+  friend struct Coder<Object>;
+  static Value treeOf(const Decoder& in);
+  static Object membersOf(const Decoder& in);
+
   std::variant<std::nullptr_t, bool, std::int64_t, double, std::string, Array, Object> storage_;
+};
+
+/// An object of any values, kept whole as `Value::decode` keeps one.
+template <>
+struct Coder<Value::Object> {
+  static void read(const Decoder& in, Value::Object& object);
+  static void write(Encoder& out, const Value::Object& object) {
+    out.object([&] {
+      for (const auto& [name, value] : object) out.entry(name, value);
+    });
+  }
 };
 
 }  // namespace quorvo::platform::json

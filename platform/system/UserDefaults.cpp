@@ -20,6 +20,8 @@ constexpr char dateKey[] = "$date";
 
 /// A domain holds a few settings. A longer file is none of ours, and would cost the host its memory.
 constexpr std::size_t fileLimit = 4 << 20;
+/// So would a file of that length dense with values, which costs many times its length to read.
+constexpr std::size_t structureLimit = 16UZ * 1024 * 1024;
 
 std::optional<json::Value> member(const Object& object, std::string_view key) {
   auto found = object.find(key);
@@ -137,7 +139,7 @@ std::optional<Object> UserDefaults::load() const try {
   if (!FileManager::fileExists(file_)) return Object();
   auto bytes = FileManager::contentsOfRegularFile(file_, fileLimit);
   if (!bytes) return std::nullopt;
-  return json::decode<Object>(*bytes);
+  return json::decode<Object>(*bytes, {.mostStructureBytes = structureLimit});
 } catch (const json::DecodingError&) {
   return std::nullopt;
 } catch (const Error& error) {

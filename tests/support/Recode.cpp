@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   }
   try {
     std::string text(std::istreambuf_iterator<char>(std::cin), {});
-    std::cout << recoder->recode(text).value_or("ok") << '\n';
+    std::cout << recoder->recode(text, aiCoding).value_or("ok") << '\n';
   } catch (const platform::Error& error) {
     std::cerr << error.description() << '\n';
     return 1;

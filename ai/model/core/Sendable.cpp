@@ -33,6 +33,44 @@ Sendable sendableOf(const json::Value& value) {
   });
 }
 
+Sendable readTree(const json::Decoder& in);
+
+/// Of members that share a name the first counts, even a null one; nulls are then left out.
+Sendable::Dictionary readDictionary(const json::Decoder& in) {
+  Sendable::Dictionary dictionary;
+  bool hasNull = false;
+  for (const auto& [name, value] : in.members()) {
+    if (auto [entry, isNew] = dictionary.try_emplace(std::string(name)); !isNew)
+      continue;
+    else if (value.isNull())
+      hasNull = true;
+    else
+      entry->second = readTree(value);
+  }
+  if (hasNull) std::erase_if(dictionary, [](const auto& entry) { return entry.second.isNull(); });
+  return dictionary;
+}
+
+/// Straight from the document, without a tree of `json::Value` in between.
+Sendable readTree(const json::Decoder& in) {
+  switch (in.kind()) {
+    case json::Decoder::Kind::null: return nullptr;
+    case json::Decoder::Kind::boolean: return in.boolean();
+    case json::Decoder::Kind::integer: return in.integer();
+    case json::Decoder::Kind::number: return in.number();
+    case json::Decoder::Kind::string: return std::string(in.string());
+    case json::Decoder::Kind::array: {
+      auto elements = in.elements();
+      Sendable::Array array;
+      array.reserve(elements.size());
+      for (const json::Decoder& element : elements) array.push_back(readTree(element));
+      return array;
+    }
+    case json::Decoder::Kind::object: return readDictionary(in);
+  }
+  in.failCorrupted("Invalid JSON value");
+}
+
 std::string unexpectedCase(std::string_view expected, const json::Value& value) {
   auto withPayload = [&](std::string_view name) { return fmt::format("{}({})", name, json::encode(value)); };
   std::string found = value.visit(Overloaded{
@@ -53,7 +91,10 @@ std::string unexpectedCase(std::string_view expected, const json::Value& value) 
 
 }  // namespace
 
-Sendable Sendable::decode(const json::Decoder& in) { return sendableOf(json::Value::decode(in)); }
+Sendable Sendable::decode(const json::Decoder& in) {
+  in.claimTree();
+  return readTree(in);
+}
 
 void Sendable::encode(json::Encoder& out) const { out.write(CodableSendableJSON::fromSendable(*this)); }
 
@@ -97,10 +138,9 @@ Sendable::Array CodableSendableJSON::toArray() const {
 }
 
 void json::Coder<Sendable::Dictionary>::read(const Decoder& in, Sendable::Dictionary& dictionary) {
-  Value value = Value::decode(in);
-  const auto* members = value.as<Value::Object>();
-  if (!members) in.failCorrupted(unexpectedCase("object", value));
-  dictionary = dictionaryOf(*members);
+  if (in.kind() != Decoder::Kind::object) in.failCorrupted(unexpectedCase("object", Value::decode(in)));
+  in.claimTree();
+  dictionary = readDictionary(in);
 }
 
 void json::Coder<Sendable::Dictionary>::write(Encoder& out, const Sendable::Dictionary& dictionary) {

@@ -50,7 +50,8 @@ class Sendable {
     return std::get_if<T>(&storage_);
   }
 
-  /// An object's null members are left out, at every depth.
+  /// An object's null members are left out, at every depth. Kept whole, so its tree is claimed from the
+  /// document's budget first.
   static Sendable decode(const json::Decoder& in);
   /// Fails as `CodableSendableJSON::fromSendable` does.
   void encode(json::Encoder& out) const;

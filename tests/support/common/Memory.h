@@ -15,4 +15,8 @@ inline constexpr bool hasOwnAllocator = false;
 /// A figure of `/proc/self/status` in kilobytes, such as "RssAnon" or "VmHWM".
 std::int64_t processStatusKilobytes(std::string_view field);
 
+/// How far the process's peak has grown since it was `before`, recorded as the test's "peakGrowthKilobytes";
+/// held to `mostKilobytes` where the process's figures are the program's own.
+void expectPeakGrowthSince(std::int64_t before, std::int64_t mostKilobytes);
+
 }  // namespace quorvo::test

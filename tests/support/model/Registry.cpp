@@ -10,13 +10,13 @@ namespace {
 using namespace QuorvoAIAPI;
 
 template <class T>
-std::optional<std::string> bothWays(std::string_view text) {
-  return json::encode(json::decode<T>(text, aiCoding), aiCoding);
+std::optional<std::string> bothWays(std::string_view text, json::Options options) {
+  return json::encode(json::decode<T>(text, options), options);
 }
 
 template <class T>
-std::optional<std::string> decodingOnly(std::string_view text) {
-  json::decode<T>(text, aiCoding);
+std::optional<std::string> decodingOnly(std::string_view text, json::Options options) {
+  json::decode<T>(text, options);
   return std::nullopt;
 }
 

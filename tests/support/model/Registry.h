@@ -11,7 +11,7 @@ struct Recoder {
   /// Its dotted name without `QuorvoAIAPI`.
   std::string_view name;
   /// Decodes a document and encodes the value again; nothing for a type that only decodes.
-  std::optional<std::string> (*recode)(std::string_view text);
+  std::optional<std::string> (*recode)(std::string_view text, json::Options options);
 };
 
 std::span<const Recoder> recoders();

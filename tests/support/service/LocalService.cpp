@@ -46,8 +46,8 @@ std::string answerJSON(const Answer& answer) {
     json += fmt::format(R"(,"chunks":[{}])", fmt::join(chunks, ","));
   }
   if (answer.fill)
-    json += fmt::format(R"(,"fill":{{"piece":{},"bytes":{}}})", bytesJSON(answer.fill->piece),
-                        answer.fill->bytes);
+    json += fmt::format(R"(,"fill":{{"piece":{},"bytes":{},"after":{}}})", bytesJSON(answer.fill->piece),
+                        answer.fill->bytes, bytesJSON(answer.fill->after));
   if (answer.raw) json += R"(,"raw":)" + bytesJSON(*answer.raw);
   return json + '}';
 }

@@ -35,6 +35,8 @@ struct Answer {
   struct Fill {
     std::string piece = "x";
     std::size_t bytes = 0;
+    /// Sent once the fill is: the end of a dense document whose bulk the fill is.
+    std::string after;
   };
   std::optional<Fill> fill;
   /// Before each chunk.

@@ -11,8 +11,9 @@ const { setTimeout: sleep } = require('node:timers/promises');
  * @property {string|Buffer} [body] Sent with its length.
  * @property {number} [repeat=1] Sends the body this many times over, as fast as the client takes it.
  * @property {(string|Buffer)[]} [chunks] In place of a body: sent one by one, in chunked encoding.
- * @property {{piece?: string|Buffer, bytes: number}} [fill] After the body, in chunked encoding: `bytes` made of
- *   `piece` (by default "x") over and over, made as they are sent and as fast as the client takes them.
+ * @property {{piece?: string|Buffer, bytes: number, after?: string|Buffer}} [fill] After the body, in chunked
+ *   encoding: `bytes` made of `piece` (by default "x") over and over, made as they are sent and as fast as the
+ *   client takes them; then `after`.
  * @property {number} [pause=0] Seconds to wait before each chunk.
  * @property {'head'|'chunks'} [hold] Waits for a `release()` before the head, or before each chunk.
  * @property {string|Buffer} [raw] Sent in place of an HTTP answer, after which the connection is closed.
@@ -56,9 +57,10 @@ async function writeRepeated(response, piece, count, sending) {
     await write(response, block.subarray(0, Math.min(left, perBlock) * piece.length), sending);
 }
 
-async function writeFilled(response, body, { piece = 'x', bytes }, sending) {
+async function writeFilled(response, body, { piece = 'x', bytes, after = '' }, sending) {
   await write(response, body, sending);
   await writeRepeated(response, Buffer.from(piece), Math.ceil(bytes / Buffer.byteLength(piece)), sending);
+  if (after.length > 0 && !response.destroyed) await write(response, after, sending);
 }
 
 async function writeChunks(response, { chunks, pause, hold }, released, sending) {

@@ -98,6 +98,9 @@ TEST(TaggedUnion, ChoosesByTypeAndKeepsWhatItDoesNotKnow) {
       {&Mark::is<Label>, R"({"type": "label", "style": {"enum": ["a", null], "camelKey": 1.5}})"},
       {&Mark::is<Mark::Unsupported>, R"({"type": "star", "a": null, "bC": [1, null, {"d": null}]})",
        R"({"type": "star", "bC": [1, null, {}]})"},
+      // Of members that share a name, the first counts, even a null one.
+      {&Mark::is<Mark::Unsupported>, R"({"type": "star", "a": null, "a": 2, "b": {"c": 1, "c": 3}, "b": 4})",
+       R"({"type": "star", "b": {"c": 1}})"},
   });
   expectRefused<Mark>({
       {"{}", "keyNotFound at type"},
