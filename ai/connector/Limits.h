@@ -17,11 +17,14 @@ inline constexpr std::size_t mostEventStreamLineBytes = 32UZ * 1024 * 1024;
 inline constexpr std::size_t mostPendingEventStreamBytes = 4UZ * 1024 * 1024;
 
 /// A failing answer's body is a few hundred bytes of JSON, and only its start is read; the rest is dropped.
-inline constexpr std::size_t mostErrorBodyBytes = 1024UZ * 1024;
+inline constexpr std::size_t mostErrorBodyBytes = 1UZ * 1024 * 1024;
 
 /// A whole answer that is read as a value, as JSON or as text. Several generated images in base64 come to
 /// tens of megabytes; held whole and then decoded, an answer costs a few times its size.
 inline constexpr std::size_t mostAnswerBytes = 96UZ * 1024 * 1024;
+
+/// A video's content, which its caller gets whole. A generated clip comes to tens of megabytes.
+inline constexpr std::size_t mostVideoContentBytes = 1UZ * 1024 * 1024 * 1024;
 
 /// The token endpoint's answer holds two tokens and three short members.
 inline constexpr std::size_t mostTokenAnswerBytes = 64UZ * 1024;
