@@ -209,6 +209,12 @@ TEST_F(URLSessionTest, TakesABodyOnlyUpToItsLimitAndThenEndsTheTransfer) {
     EXPECT_EQ(data.view(), "{" + std::string(99, 'x'));
     EXPECT_EQ(response.asHTTP()->statusCode, 500);
   }
+
+  // A caller without a limit of its own has the default one.
+  service.script("/", {.fill = Answer::Fill{.bytes = mostBodyBytes + 1}, .ending = Ending::stall});
+  EXPECT_EQ(failureOf<URLError>(session.data(get())).code(), Code::badServerResponse);
+  service.script("/", {.status = 500, .fill = Answer::Fill{.bytes = mostBodyBytes}, .ending = Ending::stall});
+  EXPECT_EQ(runMainLoop(session.data(get())).data.size(), mostFailureBodyBytes);
   EXPECT_TRUE(nothingIsOpen());
 }
 
