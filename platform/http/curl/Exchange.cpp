@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/http/curl/RequestRules.h"
 #include "platform/http/curl/TLSClose.h"
 
 namespace quorvo::platform {
@@ -41,9 +42,10 @@ Value infoOf(CURL* easy, CURLINFO key) {
   return value;
 }
 
-/// Whether the body of this head, if it has one, ends only with the connection.
+/// Whether the body of this head, if it has one and it is read, ends only with the connection. That of a
+/// redirect is dropped unread.
 bool isDelimitedByClose(const HTTPURLResponse& head, std::string_view method) {
-  if (method == "HEAD" || head.statusCode == 204 || head.statusCode == 304) return false;
+  if (method == "HEAD" || head.statusCode == 204 || head.statusCode == 304 || isRedirect(head)) return false;
   if (head.headers.contains("Content-Length")) return false;
   std::string coding = head.headers.value("Transfer-Encoding").value_or("");
   for (char& c : coding) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
