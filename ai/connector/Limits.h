@@ -3,8 +3,8 @@
 #include <cstddef>
 
 // What the connector keeps of what a server sends. Each figure lies far beyond what the service really sends,
-// and low enough that a server which sends without end cannot make the host run out of memory. The statistics
-// service, which lies beneath the connector, keeps a limit of its own.
+// and low enough that a server which sends without end cannot make the host run out of memory. The HTTP layer
+// beneath keeps the limits of what it parses itself, and the statistics service keeps one of its own.
 namespace quorvo {
 
 /// One line of an event stream: a completed response repeats the whole output, generated images in base64
