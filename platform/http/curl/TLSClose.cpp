@@ -11,27 +11,31 @@ using Note = std::shared_ptr<bool>;
 void releaseNote(void*, void* note, CRYPTO_EX_DATA*, int, long, void*) { delete static_cast<Note*>(note); }
 
 int noteIndex() {
-  static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, &releaseNote);
+  static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &releaseNote);
   return index;
 }
 
-Note* noteOf(const SSL_CTX* context) { return static_cast<Note*>(SSL_CTX_get_ex_data(context, noteIndex())); }
+/// The note that goes with a connection's TLS state, made when first asked for; null if it cannot be made.
+Note* noteOf(SSL* ssl) {
+  if (noteIndex() < 0) return nullptr;
+  if (auto* note = static_cast<Note*>(SSL_get_ex_data(ssl, noteIndex()))) return note;
+  auto note = std::make_unique<Note>(std::make_shared<bool>(false));
+  if (!SSL_set_ex_data(ssl, noteIndex(), note.get())) return nullptr;
+  return note.release();
+}
 
 void noteAlert(const SSL* ssl, int where, int alert) {
   constexpr int descriptionBits = 0xFF;
   if ((where & SSL_CB_READ_ALERT) != SSL_CB_READ_ALERT || (alert & descriptionBits) != SSL_AD_CLOSE_NOTIFY)
     return;
-  if (Note* note = noteOf(SSL_get_SSL_CTX(ssl))) **note = true;
+  // OpenSSL hands its callbacks a constant state for no reason of ours; the note is our own data in it.
+  if (Note* note = noteOf(const_cast<SSL*>(ssl))) **note = true;
 }
 
 }  // namespace
 
 int watchTLSClose(void*, void* sslContext, void*) {
-  auto* context = static_cast<SSL_CTX*>(sslContext);
-  auto note = std::make_unique<Note>(std::make_shared<bool>(false));
-  if (noteIndex() < 0 || !SSL_CTX_set_ex_data(context, noteIndex(), note.get())) return CURLE_OUT_OF_MEMORY;
-  note.release();
-  SSL_CTX_set_info_callback(context, &noteAlert);
+  SSL_CTX_set_info_callback(static_cast<SSL_CTX*>(sslContext), &noteAlert);
   return CURLE_OK;
 }
 
@@ -40,7 +44,7 @@ std::shared_ptr<const bool> tlsCloseOf(void* easy) {
   if (curl_easy_getinfo(easy, CURLINFO_TLS_SSL_PTR, &session) != CURLE_OK || !session ||
       session->backend != CURLSSLBACKEND_OPENSSL || !session->internals)
     return nullptr;
-  const Note* note = noteOf(SSL_get_SSL_CTX(static_cast<const SSL*>(session->internals)));
+  const Note* note = noteOf(static_cast<SSL*>(session->internals));
   return note ? *note : nullptr;
 }
 

@@ -8,8 +8,8 @@
 // OpenSSL itself.
 namespace quorvo::platform {
 
-/// For `CURLOPT_SSL_CTX_FUNCTION`: libcurl makes a context for each connection, and this one notes its
-/// close_notify. Returns libcurl's success.
+/// For `CURLOPT_SSL_CTX_FUNCTION`: has OpenSSL note the close_notify of each connection made with the
+/// context. Returns libcurl's success.
 int watchTLSClose(void* easy, void* sslContext, void* data);
 
 /// The note of the connection that `easy` uses now, which stays valid after the connection is gone, or null
