@@ -14,8 +14,8 @@ enum class StreamTermination {
   cancelled,  ///< The consumer was cancelled while it waited, or released the stream.
 };
 
-/// Elements that one side yields and the other awaits, buffered without a limit of its own (a producer that
-/// awaits `room` keeps to one): `auto [stream, producer] = AsyncStream<Event>::make();`.
+/// Elements that one side yields and the other awaits, buffered without a limit of its own (producers that
+/// await `room` keep to one): `auto [stream, producer] = AsyncStream<Event>::make();`.
 ///
 /// Both sides are copyable handles, callable from any thread; one consumer reads at a time. The stream ends
 /// when the last handle of either side is gone.
@@ -58,6 +58,7 @@ class AsyncStream {
     /// Resumes once the batches that the consumer has not begun weigh less than `bound`, once the stream has
     /// ended, or once the calling task is cancelled. A producer that awaits it after each batch holds the
     /// buffer near `bound` however slow the consumer, and a batch heavier than that still goes in whole.
+    /// Any number of tasks may wait at once, through any copies of the handle, each for its own bound.
     Task<> room(std::size_t bound) const { return roomOf(state_, bound); }
 
     /// The consumer still gets what is buffered, then the error or the end. Only the first call counts.
@@ -107,11 +108,11 @@ class AsyncStream {
       termination_ = termination;
       error_ = std::move(error);
       auto handler = std::exchange(handler_, nullptr);
-      auto producer = std::exchange(producer_, std::nullopt);
+      auto producers = std::exchange(producers_, {});
       wake(consumer_, lock);
       if (handler) handler(termination);
       // After the handler, so that a producer that it cancels finds itself cancelled.
-      if (producer) std::move(*producer).resume();
+      for (WaitingProducer& producer : producers) std::move(producer.waiter).resume();
     }
 
     void setHandler(std::move_only_function<void(StreamTermination)> handler) {
@@ -131,7 +132,8 @@ class AsyncStream {
       taken_ = std::move(buffer_.front().elements);
       pendingWeight_ -= buffer_.front().weight;
       buffer_.pop_front();
-      if (producer_ && pendingWeight_ < roomBelow_) wake(producer_, lock);
+      wakeProducers(lock,
+                    [this](const WaitingProducer& producer) { return pendingWeight_ < producer.bound; });
       return true;
     }
 
@@ -150,21 +152,40 @@ class AsyncStream {
       return true;
     }
 
-    /// False if there is room already, or the wait is over before it began.
-    bool parkProducer(detail::Waiter producer, std::size_t bound, const std::stop_token& cancellation) {
+    /// False if there is room already, or the wait is over before it began. `id` tells this wait from others.
+    bool parkProducer(detail::Waiter producer, const void* id, std::size_t bound,
+                      const std::stop_token& cancellation) {
       std::lock_guard lock(mutex_);
       if (pendingWeight_ < bound || termination_ || cancellation.stop_requested()) return false;
-      producer_ = std::move(producer);
-      roomBelow_ = bound;
+      producers_.push_back({.waiter = std::move(producer), .id = id, .bound = bound});
       return true;
     }
 
-    void wakeProducer() {
+    void wakeProducer(const void* id) {
       std::unique_lock lock(mutex_);
-      wake(producer_, lock);
+      wakeProducers(lock, [id](const WaitingProducer& producer) { return producer.id == id; });
     }
 
    private:
+    struct WaitingProducer {
+      detail::Waiter waiter;
+      const void* id;
+      /// What it waits for the pending weight to fall below.
+      std::size_t bound;
+    };
+
+    /// Resumes those that `isDue` picks, once the lock is released.
+    void wakeProducers(std::unique_lock<std::mutex>& lock, auto isDue) {
+      std::vector<detail::Waiter> woken;
+      std::erase_if(producers_, [&](WaitingProducer& producer) {
+        if (!isDue(producer)) return false;
+        woken.push_back(std::move(producer.waiter));
+        return true;
+      });
+      lock.unlock();
+      for (detail::Waiter& waiter : woken) std::move(waiter).resume();
+    }
+
     static void wake(std::optional<detail::Waiter>& waiter, std::unique_lock<std::mutex>& lock) {
       auto woken = std::exchange(waiter, std::nullopt);
       lock.unlock();
@@ -180,9 +201,7 @@ class AsyncStream {
     std::optional<StreamTermination> termination_;
     std::optional<AnyError> error_;
     std::optional<detail::Waiter> consumer_;
-    std::optional<detail::Waiter> producer_;
-    /// What `producer_` waits for the pending weight to fall below.
-    std::size_t roomBelow_ = 0;
+    std::vector<WaitingProducer> producers_;
     std::move_only_function<void(StreamTermination)> handler_;
   };
 
@@ -202,7 +221,7 @@ class AsyncStream {
 
     template <class Promise>
     bool await_suspend(std::coroutine_handle<Promise> producer) {
-      return state.parkProducer(detail::Waiter::of(producer), bound, cancellation);
+      return state.parkProducer(detail::Waiter::of(producer), this, bound, cancellation);
     }
   };
 
@@ -219,8 +238,9 @@ class AsyncStream {
 
   static Task<> roomOf(std::shared_ptr<State> state, std::size_t bound) {
     const std::stop_token& cancellation = co_await cancellationToken();
-    std::stop_callback onCancel(cancellation, [&state] { state->wakeProducer(); });
-    co_await ParkProducer{.state = *state, .bound = bound, .cancellation = cancellation};
+    ParkProducer park{.state = *state, .bound = bound, .cancellation = cancellation};
+    std::stop_callback onCancel(cancellation, [&state, &park] { state->wakeProducer(&park); });
+    co_await park;
   }
 
   std::shared_ptr<State> state_;

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/http/Limits.h"
 #include "platform/http/URLError.h"
 
 namespace quorvo::platform {
@@ -52,9 +53,7 @@ class AsyncBytes::Buffer {
   }
 
  private:
-  static constexpr std::size_t capacity = 256UZ * 1024;
-
-  bool isFull() const { return arrived_.size() >= capacity; }
+  bool isFull() const { return arrived_.size() >= mostUnreadStreamBytes; }
 
   /// Called with the lock held, so that a suspension cannot overtake the resumption that answers it.
   void tellTask(void (URLSessionDataTask::*order)()) {

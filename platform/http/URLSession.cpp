@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/http/FailureBody.h"
+
 namespace quorvo::platform {
 namespace {
 
 /// The room to set aside for a body. A server may announce any length, so past a point it is not believed.
 std::size_t expectedLength(const URLResponse& response) {
-  constexpr std::size_t mostBelieved = 512UZ * 1024 * 1024;
   const HTTPURLResponse* head = response.asHTTP();
   std::string digits = head ? head->headers.value("Content-Length").value_or("") : "";
   std::size_t length = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), length);
-  return std::min(length, mostBelieved);
+  return std::min(length, mostBelievedContentLength);
 }
 
 class WholeAnswerDelegate final : public URLSessionDataDelegate {
@@ -26,21 +27,23 @@ class WholeAnswerDelegate final : public URLSessionDataDelegate {
 
   ResponseDisposition didReceiveResponse(URLSessionDataTask&, URLResponse response) override {
     const HTTPURLResponse* head = response.asHTTP();
-    isCutShort_ = head && !head->isSuccess();
-    mostBytes_ = isCutShort_ ? std::min(limit_.mostBytes, limit_.mostBytesOfFailure) : limit_.mostBytes;
-    body_.reserve(std::min(expectedLength(response), mostBytes_));
+    if (head && !head->isSuccess())
+      failureBody_.emplace(std::min(limit_.mostBytes, limit_.mostBytesOfFailure));
+    else
+      body_.reserve(std::min(expectedLength(response), limit_.mostBytes));
     response_ = std::move(response);
     return ResponseDisposition::allow;
   }
 
   void didReceiveData(URLSessionDataTask& task, std::string_view chunk) override {
     if (isCut_) return;
-    if (chunk.size() > mostBytes_ - body_.size()) {
-      if (!isCutShort_) throw URLError(URLError::Code::badServerResponse, response_.url());
-      isCut_ = true;
-      chunk = chunk.substr(0, mostBytes_ - body_.size());
-      task.cancel();
+    if (failureBody_) {
+      isCut_ = !failureBody_->add(chunk);
+      if (isCut_) task.cancel();
+      return;
     }
+    if (chunk.size() > limit_.mostBytes - body_.size())
+      throw URLError(URLError::Code::badServerResponse, response_.url());
     makeRoom(body_.size() + chunk.size());
     body_ += chunk;
   }
@@ -48,6 +51,7 @@ class WholeAnswerDelegate final : public URLSessionDataDelegate {
   void didComplete(URLSessionDataTask&, std::optional<AnyError> error) override {
     untilSent_.reset();
     if (error && !isCut_) return caller_.fail(std::move(*error));
+    if (failureBody_) body_ = failureBody_->take();
     caller_.resume(URLSession::WholeAnswer{Data(std::move(body_)), std::move(response_)});
   }
 
@@ -56,7 +60,7 @@ class WholeAnswerDelegate final : public URLSessionDataDelegate {
   /// is then never more than half of the new room, so a body that reaches its limit never needed more.
   void makeRoom(std::size_t size) {
     if (size <= body_.capacity()) return;
-    std::size_t room = mostBytes_;
+    std::size_t room = limit_.mostBytes;
     while (room / 2 >= size) room /= 2;
     body_.reserve(room);
   }
@@ -66,9 +70,8 @@ class WholeAnswerDelegate final : public URLSessionDataDelegate {
   std::optional<ExitHold> untilSent_;
   URLResponse response_{URL()};
   std::string body_;
-  std::size_t mostBytes_ = limit_.mostBytes;
-  /// Whether the body is cut at its limit rather than failed there, and whether it has been.
-  bool isCutShort_ = false;
+  /// That of a failing status, which is cut at its limit rather than failed there.
+  std::optional<FailureBody> failureBody_;
   bool isCut_ = false;
 };
 

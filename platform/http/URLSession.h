@@ -1,11 +1,11 @@
 #pragma once
 
 #include <atomic>
-#include <limits>
 #include <memory>
 
 #include "platform/application/ExitHold.h"
 #include "platform/http/AsyncBytes.h"
+#include "platform/http/Limits.h"
 #include "platform/http/URLError.h"
 #include "platform/http/URLRequest.h"
 #include "platform/http/URLResponse.h"
@@ -14,11 +14,11 @@
 namespace quorvo::platform {
 
 /// How much of a body `data` takes in. Past `mostBytes` the transfer ends and fails with `badServerResponse`.
-/// The body of a failing status is cut at the smaller limit instead, and the transfer ends there, since no
-/// more than its start is ever read.
+/// The body of a failing status is cut at the smaller limit instead, and the transfer ends once it is
+/// reached, since no more than its start is ever read.
 struct BodyLimit {
-  std::size_t mostBytes = std::numeric_limits<std::size_t>::max();
-  std::size_t mostBytesOfFailure = std::numeric_limits<std::size_t>::max();
+  std::size_t mostBytes = mostBodyBytes;
+  std::size_t mostBytesOfFailure = mostFailureBodyBytes;
 };
 
 /// Sends HTTPS requests. Callable from any thread; it must outlive the calls that are awaited on it.

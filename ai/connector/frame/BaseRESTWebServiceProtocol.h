@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ai/connector/Limits.h"
 #include "ai/connector/frame/BaseWebServiceProtocol.h"
 #include "ai/model/core/AICoding.h"
 
@@ -21,7 +20,7 @@ class BaseRESTWebServiceProtocol : public Base {
   /// Decodes on the caller's queue. The decoder's error passes unchanged.
   template <class Result>
   Task<Result> perform(platform::URLRequest request) const {
-    auto answer = co_await this->performRequest(std::move(request), mostAnswerBytes);
+    auto answer = co_await this->performRequest(std::move(request));
     co_return json::decode<Result>(answer.data.view(), aiCoding);
   }
 

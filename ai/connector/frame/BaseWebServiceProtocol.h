@@ -1,7 +1,6 @@
 #pragma once
 
-#include <limits>
-
+#include "ai/connector/Limits.h"
 #include "ai/connector/frame/WebServiceContext.h"
 
 namespace quorvo {
@@ -24,8 +23,7 @@ class BaseWebServiceProtocol {
 
   /// A failing status is a `WebServiceError`; the errors of adapters and of the session pass unchanged. A
   /// successful answer longer than `mostBytes` fails with the session's `badServerResponse`.
-  Task<Answer> performRequest(platform::URLRequest request,
-                              std::size_t mostBytes = std::numeric_limits<std::size_t>::max()) const;
+  Task<Answer> performRequest(platform::URLRequest request, std::size_t mostBytes = mostAnswerBytes) const;
 
   /// Throws `CancellationError` if the task is cancelled before an adapter or after the last.
   Task<platform::URLRequest> applyAdapters(platform::URLRequest request) const;

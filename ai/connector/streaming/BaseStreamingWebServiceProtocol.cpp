@@ -5,6 +5,7 @@
 #include "ai/connector/Limits.h"
 #include "ai/connector/errors/ErrorFromResponse.h"
 #include "ai/connector/errors/WebServiceError.h"
+#include "platform/http/FailureBody.h"
 
 namespace quorvo {
 
@@ -27,16 +28,15 @@ ErrorType errorTypeOf(std::int64_t statusCode) {
   }
 }
 
-/// The body of a failing answer, up to its limit; the transfer stops there with the last copy of the bytes.
+/// The start of a failing answer's body; the transfer stops there with the last copy of the bytes.
 Task<Data> errorBody(platform::AsyncBytes bytes) {
-  std::string body;
-  while (body.size() < mostErrorBodyBytes) {
+  platform::FailureBody body(mostErrorBodyBytes);
+  while (true) {
     auto chunk = co_await platform::outcomeOf(bytes.next());
     co_await checkCancellation();
-    if (!platform::valueOrThrow(chunk)) break;
-    body += (*chunk)->substr(0, mostErrorBodyBytes - body.size());
+    if (!platform::valueOrThrow(chunk) || !body.add(**chunk)) break;
   }
-  co_return Data(std::move(body));
+  co_return Data(body.take());
 }
 
 Task<> validateStreamResponse(HTTPURLResponse response, URLRequest request, platform::AsyncBytes bytes) {

@@ -18,6 +18,10 @@ namespace {
 using QuorvoAIAPI::StreamingEvent;
 using Events = platform::AsyncStream<StreamingEvent>;
 
+/// What a decoded event holds: about its text in values, and its own size, which even the smallest has and
+/// which dwarfs a short line.
+std::size_t weightOf(std::string_view payload) { return payload.size() + sizeof(StreamingEvent); }
+
 /// False, with nothing appended, for an error event or a payload that does not decode.
 bool appendOrdinaryEvent(std::string_view payload, std::vector<StreamingEvent>& events) {
   try {
@@ -56,32 +60,41 @@ Task<> readEvents(ByteStream source, Events::Producer events,
                   std::shared_ptr<QuorvoAILoggerProtocol> logger) {
   // The events of a chunk are handed over together: waking the consumer costs more than decoding one.
   std::vector<StreamingEvent> decoded;
-  std::size_t decodedBytes = 0;
+  std::size_t decodedWeight = 0;
   try {
     const std::stop_token& cancellation = co_await platform::cancellationToken();
     EventStreamParser parser(mostEventStreamLineBytes);
+    auto handOver = [&] {
+      events.yieldAll(decoded, std::exchange(decodedWeight, 0));
+      // A consumer that falls behind holds the reader here, and so the transfer.
+      return events.room(mostPendingEventStreamBytes);
+    };
+    // A chunk may hold a hundred thousand small events, so a batch goes before it weighs much of the bound.
+    constexpr std::size_t mostBatchWeight = mostPendingEventStreamBytes / 4;
     std::size_t bytesPerEvent = 0;
     while (auto chunk = co_await source.bytes.next()) {
       // Room for as many events as chunks of this size have held, so that none is moved to make room.
       constexpr std::size_t mostReserved = 1024;
       const std::size_t size = chunk->size();
       if (bytesPerEvent > 0) decoded.reserve(std::min(size / bytesPerEvent + 1, mostReserved));
+      std::size_t eventsOfChunk = 0;
       while (auto payload = parser.nextPayload(*chunk)) {
         if (cancellation.stop_requested()) throw platform::CancellationError();
-        decodedBytes += payload->size();
-        if (appendOrdinaryEvent(*payload, decoded)) continue;
-        StreamingEvent event = decodeRedacted(*payload, source.request, *logger);
-        checkErrorEvent(event, source.request, source.response);
-        decoded.push_back(std::move(event));
+        decodedWeight += weightOf(*payload);
+        ++eventsOfChunk;
+        if (!appendOrdinaryEvent(*payload, decoded)) {
+          StreamingEvent event = decodeRedacted(*payload, source.request, *logger);
+          checkErrorEvent(event, source.request, source.response);
+          decoded.push_back(std::move(event));
+        }
+        if (decodedWeight >= mostBatchWeight) co_await handOver();
       }
-      if (!decoded.empty()) bytesPerEvent = std::max<std::size_t>(size / decoded.size(), 1);
-      events.yieldAll(decoded, std::exchange(decodedBytes, 0));
-      // A consumer that falls behind holds the reader here, and so the transfer.
-      co_await events.room(mostPendingEventStreamBytes);
+      if (eventsOfChunk > 0) bytesPerEvent = std::max<std::size_t>(size / eventsOfChunk, 1);
+      co_await handOver();
     }
     events.finish();
   } catch (...) {
-    events.yieldAll(decoded, decodedBytes);
+    events.yieldAll(decoded, decodedWeight);
     // Only the end of the stream cancels this job, so the error of a cancellation reaches no one.
     events.finish(AnyError::current());
   }

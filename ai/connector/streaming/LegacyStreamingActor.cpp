@@ -1,7 +1,5 @@
 #include "ai/connector/streaming/LegacyStreamingActor.h"
 
-#include "ai/connector/Limits.h"
-
 namespace quorvo {
 
 using platform::URLError;
@@ -94,9 +92,7 @@ void LegacyStreamingActor::receiveData(std::string_view chunk, DataTask& task) {
     StreamState& state = entry->second;
     if (state.byteContinuation) return state.byteContinuation->yield(chunk);
     // The transfer ends at the limit; its completion makes the error of what was kept.
-    const std::size_t room = mostErrorBodyBytes - state.errorBody.size();
-    state.errorBody += chunk.substr(0, room);
-    if (chunk.size() >= room) state.task->cancel();
+    if (!state.errorBody.add(chunk)) state.task->cancel();
   });
 }
 
@@ -125,7 +121,7 @@ std::function<void()> LegacyStreamingActor::cancelAction(std::weak_ptr<DataTask>
 AnyError LegacyStreamingActor::StreamState::errorOfFailedAnswer() {
   try {
     platform::HTTPURLResponse head = urlResponseConverter(*storedURLResponse, urlRequest);
-    return errorFromResponse(Data(std::move(errorBody)), head, urlRequest);
+    return errorFromResponse(Data(errorBody.take()), head, urlRequest);
   } catch (...) {
     return AnyError::current();
   }

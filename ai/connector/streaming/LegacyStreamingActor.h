@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "ai/connector/Limits.h"
+#include "platform/http/FailureBody.h"
 #include "platform/http/URLSession.h"
 
 namespace quorvo {
@@ -48,7 +50,7 @@ class LegacyStreamingActor : public std::enable_shared_from_this<LegacyStreaming
     std::shared_ptr<DataTask> task;
     bool collectingErrorBody = false;
     /// The start of the body of a failing answer.
-    std::string errorBody;
+    platform::FailureBody errorBody{mostErrorBodyBytes};
     std::optional<platform::URLResponse> storedURLResponse;
     URLResponseConverter urlResponseConverter;
     ErrorFromResponse errorFromResponse;

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/http/curl/RequestRules.h"
+#include "platform/http/curl/TLSClose.h"
+
 namespace quorvo::platform {
 namespace {
 
@@ -39,6 +42,16 @@ Value infoOf(CURL* easy, CURLINFO key) {
   return value;
 }
 
+/// Whether the body of this head, if it has one and it is read, ends only with the connection. That of a
+/// redirect is dropped unread.
+bool isDelimitedByClose(const HTTPURLResponse& head, std::string_view method) {
+  if (method == "HEAD" || head.statusCode == 204 || head.statusCode == 304 || isRedirect(head)) return false;
+  if (head.headers.contains("Content-Length")) return false;
+  std::string coding = head.headers.value("Transfer-Encoding").value_or("");
+  for (char& c : coding) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return !coding.contains("chunked");
+}
+
 int reportStep(void* receiver, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   static_cast<Exchange::Receiver*>(receiver)->didStep();
   return 0;
@@ -71,6 +84,7 @@ void Exchange::configureConnection() {
   // Else a cancellation waits for a pending name look-up, and every other transfer with it.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &watchTLSClose);
 
   if (const char* roots = std::getenv("SSL_CERT_FILE"); roots && *roots)
     curl_easy_setopt(easy, CURLOPT_CAINFO, roots);
@@ -133,6 +147,7 @@ void Exchange::checkResult(int result) const {
   if (failure_) failure_->raise();
   if (result != CURLE_OK) throw URLError(codeOf(static_cast<CURLcode>(result)), request_.url);
   if (!head_.isComplete()) throw URLError(networkConnectionLost, request_.url);
+  if (isDelimitedByClose_ && !(tlsClose_ && *tlsClose_)) throw URLError(networkConnectionLost, request_.url);
 }
 
 URL Exchange::redirectTarget() const {
@@ -156,7 +171,11 @@ std::size_t Exchange::receive(char* bytes, std::size_t, std::size_t count, void*
 }
 
 void Exchange::takeHeadLine(std::string_view line) {
-  if (auto head = head_.add(line)) receiver_.receiveHead(std::move(*head));
+  auto head = head_.add(line);
+  if (!head) return;
+  isDelimitedByClose_ = isDelimitedByClose(*head, request_.httpMethod);
+  if (isDelimitedByClose_) tlsClose_ = tlsCloseOf(handle());
+  receiver_.receiveHead(std::move(*head));
 }
 
 }  // namespace quorvo::platform

@@ -37,7 +37,8 @@ class Exchange {
   bool isSent() const;
   void setPaused(bool paused);
 
-  /// Throws unless libcurl's result stands for a whole answer.
+  /// Throws unless libcurl's result stands for a whole answer. A body that ends with the connection is whole
+  /// only if TLS ended in order.
   void checkResult(int result) const;
   /// Where a redirect that has ended points to.
   URL redirectTarget() const;
@@ -62,6 +63,9 @@ class Exchange {
   const URLRequest& request_;
   Receiver& receiver_;
   HeadParser head_;
+  /// Then the body is whole only if the server ends TLS in order, which this will say.
+  bool isDelimitedByClose_ = false;
+  std::shared_ptr<const bool> tlsClose_;
   std::int64_t received_ = 0;
   bool isPaused_ = false;
   std::optional<AnyError> failure_;

@@ -2,12 +2,11 @@
 
 #include <charconv>
 
+#include "platform/http/Limits.h"
 #include "platform/http/URLError.h"
 
 namespace quorvo::platform {
 namespace {
-
-constexpr std::size_t largestHead = 128UZ * 1024;
 
 std::string_view trimmed(std::string_view text) {
   constexpr std::string_view space = " \t\r\n";
@@ -19,7 +18,7 @@ std::string_view trimmed(std::string_view text) {
 
 std::optional<HTTPURLResponse> HeadParser::add(std::string_view line) {
   size_ += line.size();
-  if (size_ > largestHead) throw URLError(URLError::Code::badServerResponse, head_.url);
+  if (size_ > mostHeadBytes) throw URLError(URLError::Code::badServerResponse, head_.url);
   if (isComplete_) return std::nullopt;
 
   if (head_.statusCode == 0) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/dispatch/Thread.h"
+#include "platform/http/Limits.h"
 #include "platform/http/curl/RequestRules.h"
 #include "platform/http/curl/TransferLoop.h"
 
@@ -90,7 +91,6 @@ void Transfer::reportIfSent() {
 }
 
 void Transfer::followRedirect(std::int64_t statusCode) {
-  constexpr int mostRedirects = 20;
   if (++redirects_ > mostRedirects) throw URLError(URLError::Code::httpTooManyRedirects, request_.url);
   URL target = exchange_->redirectTarget();
   exchange_.reset();

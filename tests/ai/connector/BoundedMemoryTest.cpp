@@ -18,10 +18,10 @@ constexpr std::size_t gibibyte = 1UZ << 30;
 constexpr std::int64_t mostGrowthKilobytes = 128'000;
 
 /// Records how far the process's peak has grown since it was `before`, and holds that to the bound.
-void expectLittlePeakGrowthSince(std::int64_t before) {
+void expectLittlePeakGrowthSince(std::int64_t before, std::int64_t mostKilobytes = mostGrowthKilobytes) {
   const std::int64_t growth = processStatusKilobytes("VmHWM") - before;
   testing::Test::RecordProperty("peakGrowthKilobytes", std::to_string(growth));
-  if (!hasOwnAllocator) EXPECT_LE(growth, mostGrowthKilobytes);
+  if (!hasOwnAllocator) EXPECT_LE(growth, mostKilobytes);
 }
 
 enum class Road { mainStream, legacyStream, call, token };
@@ -131,9 +131,32 @@ TEST_P(BoundedMemoryTest, AnEndlessAnswerFailsTheCallAtLittleCost) {
 /// A consumer slower than any server: it takes each event only once the service has to wait for the client.
 /// The wait of a single moment could be a full socket; over many events, only a held transfer keeps the
 /// service from sending much more than the consumer has taken.
-class SlowConsumerTest : public ConnectorFixture, public WithParamInterface<bool> {
+struct Pace {
+  const char* name;
+  bool streamsBytes;
+  /// One event line, sent over and over.
+  std::string line;
+  std::int64_t mostGrowthKilobytes;
+};
+
+void PrintTo(const Pace& pace, std::ostream* out) { *out << pace.name; }
+
+const std::string deltaLine = R"(data: {"type":"response.output_text.delta","item_id":"m","output_index":0,)"
+                              R"("content_index":0,"sequence_number":0,"delta":"x"})"
+                              "\n\n";
+// An event costs far more once decoded than its few bytes of text.
+const std::string tinyLine = "data: {\"type\":\"x\"}\n";
+
+const Pace paces[] = {
+    {"Main", true, deltaLine, mostGrowthKilobytes},
+    {"Legacy", false, deltaLine, mostGrowthKilobytes},
+    {"MainTinyEvents", true, tinyLine, 64'000},
+    {"LegacyTinyEvents", false, tinyLine, 64'000},
+};
+
+class SlowConsumerTest : public ConnectorFixture, public WithParamInterface<Pace> {
  protected:
-  SlowConsumerTest() { session->setOffersStreamedBytes(GetParam()); }
+  SlowConsumerTest() { session->setOffersStreamedBytes(GetParam().streamsBytes); }
 
   /// What the service has sent by the time it waits for the client.
   std::int64_t sentOnceTheServiceWaits() {
@@ -143,20 +166,20 @@ class SlowConsumerTest : public ConnectorFixture, public WithParamInterface<bool
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Limits, SlowConsumerTest, Bool(),
-                         [](const auto& path) { return path.param ? "Main" : "Legacy"; });
+INSTANTIATE_TEST_SUITE_P(Limits, SlowConsumerTest, ValuesIn(paces),
+                         [](const auto& pace) { return pace.param.name; });
 
 TEST_P(SlowConsumerTest, HoldsBackTheServerInsteadOfFillingTheHost) {
   constexpr std::int64_t mostSentBytes = 64 << 20;
-  const std::string delta = R"(data: {"type":"response.output_text.delta","item_id":"m","output_index":0,)"
-                            R"("content_index":0,"sequence_number":0,"delta":"x"})"
-                            "\n\n";
-  // Half as many again as the reader lets wait, so that it is held and let go many times over.
-  const std::size_t eventCount = mostPendingEventStreamBytes * 3 / 2 / delta.size();
+  const std::string& line = GetParam().line;
+  // Half as many again as the reader lets wait, each weighed by its text and its own decoded size, so that
+  // it is held and let go many times over.
+  const std::size_t eventCount =
+      mostPendingEventStreamBytes * 3 / 2 / (line.size() + sizeof(QuorvoAIAPI::StreamingEvent));
   runMainLoop(readStream(client.responses()));
   const std::int64_t before = processStatusKilobytes("VmHWM");
 
-  service.script("/ai", {.fill = Answer::Fill{.piece = delta, .bytes = gibibyte}});
+  service.script("/ai", {.fill = Answer::Fill{.piece = line, .bytes = gibibyte}});
   auto events = runMainLoop(client.responses()->createStream({.model = "small", .input = {"Name it."}}));
   std::int64_t sent = 0;
   for (std::size_t taken = 0; taken < eventCount && sent < mostSentBytes; ++taken) {
@@ -165,7 +188,7 @@ TEST_P(SlowConsumerTest, HoldsBackTheServerInsteadOfFillingTheHost) {
   }
   EXPECT_LT(sent, mostSentBytes) << "the transfer was drained into the host";
   RecordProperty("sentBytes", std::to_string(sent));
-  expectLittlePeakGrowthSince(before);
+  expectLittlePeakGrowthSince(before, GetParam().mostGrowthKilobytes);
 
   events->cancel();
   EXPECT_TRUE(eventually([this] { return service.openAnswers() == 0; })) << "the transfer goes on";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <sys/mman.h>
 
 #include "ai/connector/QuorvoAIClient.h"
 #include "ai/connector/errors/WebServiceError.h"
@@ -12,18 +13,23 @@
 
 namespace quorvo::test {
 
-/// The real session, which notes what the server cannot see, and can pass an answer off as not HTTP.
+/// The real session, which notes what the server cannot see, and can pass an answer off as not HTTP or its
+/// body off as a longer one.
 class ObservedSession final : public platform::URLSession {
  public:
   std::shared_ptr<platform::URLSessionDataTask> dataTask(
       platform::URLRequest request, std::shared_ptr<platform::URLSessionDataDelegate> delegate) override {
     lastTimeout = request.timeoutInterval.count();
     if (answersAreNotHTTP) delegate = std::make_shared<NotHTTP>(std::move(delegate));
+    if (std::size_t zeros = firstChunkIsZeros) delegate = std::make_shared<Zeros>(std::move(delegate), zeros);
     return shared()->dataTask(std::move(request), std::move(delegate));
   }
 
   std::atomic<double> lastTimeout = 0;
   std::atomic<bool> answersAreNotHTTP = false;
+  /// Passes the first chunk of each body off as this many zeros, which cost nothing while nobody writes them:
+  /// an answer as long as any limit, at once.
+  std::atomic<std::size_t> firstChunkIsZeros = 0;
 
  private:
   struct NotHTTP final : platform::URLSessionDataDelegate {
@@ -40,6 +46,32 @@ class ObservedSession final : public platform::URLSession {
     }
 
     std::shared_ptr<URLSessionDataDelegate> inner;
+  };
+
+  struct Zeros final : platform::URLSessionDataDelegate {
+    using DataTask = platform::URLSessionDataTask;
+
+    Zeros(std::shared_ptr<URLSessionDataDelegate> delegate, std::size_t count)
+        : inner(std::move(delegate)), count(count) {}
+
+    ResponseDisposition didReceiveResponse(DataTask& task, platform::URLResponse response) override {
+      return inner->didReceiveResponse(task, std::move(response));
+    }
+    void didReceiveData(DataTask& task, std::string_view chunk) override {
+      if (std::exchange(isPast, true)) return inner->didReceiveData(task, chunk);
+      void* zeros = mmap(nullptr, count, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (zeros == MAP_FAILED) throw std::bad_alloc();
+      std::unique_ptr<void, std::function<void(void*)>> mapping(zeros,
+                                                                [this](void* at) { munmap(at, count); });
+      inner->didReceiveData(task, {static_cast<const char*>(zeros), count});
+    }
+    void didComplete(DataTask& task, std::optional<AnyError> error) override {
+      inner->didComplete(task, std::move(error));
+    }
+
+    std::shared_ptr<URLSessionDataDelegate> inner;
+    const std::size_t count;
+    bool isPast = false;
   };
 };
 

@@ -66,6 +66,13 @@ std::string delta(std::string_view text) {
                      text);
 }
 
+/// A stream without length or chunks, which ends where its connection does, in the middle of a line.
+Answer endingWithTheConnection(Ending ending) {
+  return {.raw = "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\n\r\n" + delta("1") +
+                 R"(data: {"type":"respo)",
+          .ending = ending};
+}
+
 /// What a consumer got: each delta's text or other event's type, and the error at the end.
 struct Reading {
   std::vector<std::string> events;
@@ -184,12 +191,23 @@ TEST_P(EitherPathTest, ABrokenTransferIsNoNormalEnd) {
     ASSERT_TRUE(reading.error);
     EXPECT_EQ(reading.error->as<URLError>()->code(), URLError::Code::networkConnectionLost);
   }
+  Reading cut = read(endingWithTheConnection(Ending::cut));
+  EXPECT_THAT(cut.events, ElementsAre("1"));
+  ASSERT_TRUE(cut.error);
+  EXPECT_EQ(cut.error->as<URLError>()->code(), URLError::Code::networkConnectionLost);
+
   service.script("/ai", {.raw = "SSH-2.0\r\n\r\n"});
   failure<URLError>(open());
 
   session->answersAreNotHTTP = true;
   service.script("/ai", {.body = "x", .ending = Ending::stall});
   EXPECT_EQ(failure(open()).type(), ErrorType::notHTTPURLResponse);
+}
+
+TEST_P(EitherPathTest, AnOrderlyCloseEndsAStreamWithoutLengthAndDropsItsHalfLine) {
+  Reading reading = read(endingWithTheConnection(Ending::end));
+  EXPECT_THAT(reading.events, ElementsAre("1"));
+  EXPECT_FALSE(reading.error);
 }
 
 TEST_P(EitherPathTest, EveryKindOfCancellationEndsItNormallyAndStopsTheTransfer) {

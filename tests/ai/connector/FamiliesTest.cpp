@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ai/connector/Limits.h"
 #include "ai/connector/errors/URLComponentsBuilderError.h"
 #include "tests/ai/connector/ConnectorFixture.h"
 
@@ -255,6 +256,14 @@ TEST_F(FamiliesTest, StartsReadsAndDownloadsAVideo) {
   expectRequest("GET /ai/v1/videos/vid_1/content", 602);
   EXPECT_TRUE(answered("", videos->content("vid_1", "thumbnail", 603s)).empty());
   expectRequest("GET /ai/v1/videos/vid_1/content?variant=thumbnail", 603);
+}
+
+TEST_F(FamiliesTest, AVideoPastItsLimitFailsTheCallAndEndsTheTransfer) {
+  session->firstChunkIsZeros = mostVideoContentBytes + 1;
+  service.script("/ai/", {.fill = Answer::Fill{.bytes = 1UZ << 30}});
+  auto error = failure<platform::URLError>(client.videos()->content("vid_1", std::nullopt, 60s));
+  EXPECT_EQ(error.code(), platform::URLError::Code::badServerResponse);
+  EXPECT_TRUE(eventually([this] { return service.openAnswers() == 0; })) << "the transfer goes on";
 }
 
 TEST_F(FamiliesTest, WhatCannotBeEncodedFailsTheCallBeforeAnythingIsSent) {

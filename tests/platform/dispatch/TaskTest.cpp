@@ -150,5 +150,32 @@ TEST(AsyncStream, AProducerWaitsForRoomUntilTheConsumerTakesOrTheStreamEnds) {
   }
 }
 
+TEST(AsyncStream, EveryProducerThatWaitsForRoomIsResumed) {
+  using Producer = AsyncStream<int>::Producer;
+  const std::pair<const char*, std::function<void(AsyncStream<int>&, const Producer&)>> ways[] = {
+      {"taking", [](AsyncStream<int>& stream, const Producer&) { EXPECT_EQ(runMainLoop(stream.next()), 1); }},
+      {"finishing", [](AsyncStream<int>&, const Producer& producer) { producer.finish(); }},
+  };
+  for (const auto& [way, letGo] : ways) {
+    for (int round = 0; round < 200; ++round) {
+      auto [stream, producer] = AsyncStream<int>::make();
+      std::vector<int> batch{1};
+      producer.yieldAll(batch, 10);
+      std::atomic<int> resumed = 0;
+      std::vector<Job<>> waiting;
+      for (std::size_t bound : {4, 8, 8, 9})
+        waiting.push_back(spawn([producer, bound, &resumed] -> Task<> {
+          co_await producer.room(bound);
+          ++resumed;
+        }));
+      // One waiter's cancellation lets only that one go.
+      waiting.front().cancel();
+      ASSERT_TRUE(test::eventually([&] { return resumed == 1; })) << way;
+      letGo(stream, producer);
+      ASSERT_TRUE(test::eventually([&] { return resumed == 4; })) << way;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvo::platform

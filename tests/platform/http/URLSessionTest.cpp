@@ -169,6 +169,8 @@ TEST_F(URLSessionTest, ABrokenAnswerIsAnError) {
       {{.body = "half", .ending = Ending::reset}, Code::networkConnectionLost},
       {{.chunks = {{"one"}}, .ending = Ending::truncate}, Code::networkConnectionLost},
       {{.raw = "HTTP/1.1 200 OK\r\nContent-Length: 9000000000000000\r\n\r\n"}, Code::networkConnectionLost},
+      // Without its length, the body ends where the connection does, which only TLS can vouch for.
+      {{.raw = "HTTP/1.1 200 OK\r\n\r\nhalf", .ending = Ending::cut}, Code::networkConnectionLost},
   };
   for (int index = 0; auto [answer, code] : cases) {
     std::string path = fmt::format("/{}", index++);
@@ -177,6 +179,12 @@ TEST_F(URLSessionTest, ABrokenAnswerIsAnError) {
     EXPECT_EQ(failure(get(path)), code) << path;
   }
   EXPECT_TRUE(nothingIsOpen());
+}
+
+TEST_F(URLSessionTest, ABodyWithoutLengthEndsWithAnOrderlyClose) {
+  service.script("/", {.raw = "HTTP/1.1 200 OK\r\n\r\nwhole", .times = 2});
+  EXPECT_EQ(runMainLoop(session.data(get())).data.view(), "whole");
+  EXPECT_EQ(runMainLoop(streamWhole(get())), "whole");
 }
 
 TEST_F(URLSessionTest, TakesABodyOnlyUpToItsLimitAndThenEndsTheTransfer) {
@@ -201,6 +209,12 @@ TEST_F(URLSessionTest, TakesABodyOnlyUpToItsLimitAndThenEndsTheTransfer) {
     EXPECT_EQ(data.view(), "{" + std::string(99, 'x'));
     EXPECT_EQ(response.asHTTP()->statusCode, 500);
   }
+
+  // A caller without a limit of its own has the default one.
+  service.script("/", {.fill = Answer::Fill{.bytes = mostBodyBytes + 1}, .ending = Ending::stall});
+  EXPECT_EQ(failureOf<URLError>(session.data(get())).code(), Code::badServerResponse);
+  service.script("/", {.status = 500, .fill = Answer::Fill{.bytes = mostBodyBytes}, .ending = Ending::stall});
+  EXPECT_EQ(runMainLoop(session.data(get())).data.size(), mostFailureBodyBytes);
   EXPECT_TRUE(nothingIsOpen());
 }
 

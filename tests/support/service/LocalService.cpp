@@ -33,7 +33,7 @@ std::string bytesJSON(std::string_view bytes) {
 
 std::string answerJSON(const Answer& answer) {
   constexpr const char* holds[] = {"nothing", "head", "chunks"};
-  constexpr const char* endings[] = {"end", "stall", "reset", "truncate"};
+  constexpr const char* endings[] = {"end", "stall", "reset", "truncate", "cut"};
   std::vector<std::string> headers;
   for (const auto& [name, value] : answer.headers) headers.push_back(textJSON(name) + ':' + textJSON(value));
   std::string json = fmt::format(

@@ -18,8 +18,9 @@ namespace quorvo::test {
 struct Answer {
   /// What waits for a `release`.
   enum class Hold { nothing, head, chunks };
-  /// What happens when all has been sent.
-  enum class Ending { end, stall, reset, truncate };
+  /// What happens when all has been sent. `cut` closes the connection beneath TLS, without the close_notify
+  /// that ends a TLS session in order, as anyone on the path can.
+  enum class Ending { end, stall, reset, truncate, cut };
   static constexpr int always = std::numeric_limits<int>::max();
 
   int status = 200;

@@ -17,7 +17,8 @@ const { setTimeout: sleep } = require('node:timers/promises');
  * @property {number} [pause=0] Seconds to wait before each chunk.
  * @property {'head'|'chunks'} [hold] Waits for a `release()` before the head, or before each chunk.
  * @property {string|Buffer} [raw] Sent in place of an HTTP answer, after which the connection is closed.
- * @property {'end'|'stall'|'reset'|'truncate'} [ending='end'] What happens when all has been sent.
+ * @property {'end'|'stall'|'reset'|'truncate'|'cut'} [ending='end'] What happens when all has been sent: `cut`
+ *   closes the connection beneath TLS, without the close_notify that ends a TLS session in order.
  * @property {number} [times=1] How many requests it serves.
  */
 
@@ -105,6 +106,8 @@ async function play(answer, response, { released, reset, sending }) {
 
   if (ending === 'truncate') socket.end();
   if (ending === 'reset') reset();
+  // Destroying a TLS socket closes it without a shutdown of its own.
+  if (ending === 'cut') socket.destroy();
 }
 
 module.exports = { play };

@@ -1,6 +1,5 @@
 #include "ai/connector/families/media/AudioFamily.h"
 
-#include "ai/connector/Limits.h"
 #include "ai/connector/forms/FormDataBody.h"
 #include "ai/connector/frame/BaseRESTWebServiceProtocol.h"
 #include "platform/base/Text.h"
@@ -69,7 +68,7 @@ class WebService final : public BaseRESTWebServiceProtocol<AudioRequestBuilderPr
     auto request =
         withTimeout(requestBuilder().makeTranscriptionRequest(parameters, format), timeoutInterval);
     if constexpr (std::same_as<Result, std::string>)
-      co_return textOf((co_await performRequest(std::move(request), mostAnswerBytes)).data);
+      co_return textOf((co_await performRequest(std::move(request))).data);
     else
       co_return co_await perform<Result>(std::move(request));
   }

@@ -1,5 +1,6 @@
 #include "ai/connector/families/media/VideosFamily.h"
 
+#include "ai/connector/Limits.h"
 #include "ai/connector/frame/BaseRESTWebServiceProtocol.h"
 #include "ai/connector/frame/BaseRequestBuilderProtocol.h"
 
@@ -42,9 +43,8 @@ struct WebService final : BaseRESTWebServiceProtocol<VideosRequestBuilderProtoco
 
   Task<Data> downloadVideoContent(std::string videoID, std::optional<Content::Variant> variant,
                                   Seconds timeoutInterval) override {
-    co_return (
-        co_await performRequest(requestBuilder().makeContentRequest(videoID, variant, timeoutInterval)))
-        .data;
+    URLRequest request = requestBuilder().makeContentRequest(videoID, variant, timeoutInterval);
+    co_return (co_await performRequest(std::move(request), mostVideoContentBytes)).data;
   }
 };
 
