@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "platform/base/Text.h"
-#include "platform/bus/Limits.h"
+#include "platform/base/Limits.h"
 
 namespace quorvo::platform::detail {
 namespace {
@@ -107,7 +107,7 @@ std::size_t heldSize(const BusValue& value) {
 /// Weighs the values decoded from one message against the bytes that they brought.
 class Budget {
  public:
-  /// Throws once the values so far take more than `Limits.h` allows.
+  /// Throws once the values so far take more than `platform/base/Limits.h` allows.
   void charge(const BusValue& value) {
     weight_ += sizeof(BusValue) + value.signature().size() + heldSize(value);
     brought_ += ownSize(value);

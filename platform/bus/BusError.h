@@ -17,7 +17,7 @@ class BusError : public TypedError<BusError> {
   static constexpr char timeout[] = "org.freedesktop.DBus.Error.Timeout";
   /// A value has another type than expected, or cannot travel on the bus.
   static constexpr char invalidArgs[] = "org.freedesktop.DBus.Error.InvalidArgs";
-  /// A message is too large to send, or to decode (see `Limits.h`).
+  /// A message is too large to send, or to decode (see `platform/base/Limits.h`).
   static constexpr char limitsExceeded[] = "org.freedesktop.DBus.Error.LimitsExceeded";
   static constexpr char unknownMethod[] = "org.freedesktop.DBus.Error.UnknownMethod";
   static constexpr char failed[] = "org.freedesktop.DBus.Error.Failed";

@@ -5,7 +5,7 @@
 
 #include "platform/application/ExitHold.h"
 #include "platform/http/AsyncBytes.h"
-#include "platform/http/Limits.h"
+#include "platform/base/Limits.h"
 #include "platform/http/URLError.h"
 #include "platform/http/URLRequest.h"
 #include "platform/http/URLResponse.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/json/Limits.h"
+#include "platform/base/Limits.h"
 
 namespace quorvo::platform::json {
 
@@ -19,7 +19,7 @@ struct Options {
   Keys keys = Keys::asDeclared;
   /// Dates are numbers of seconds since this year began.
   Epoch epoch = Epoch::year2001;
-  /// Past this, a document is refused for its size; see Limits.h.
+  /// Past this, a document is refused for its size; see `platform/base/Limits.h`.
   std::size_t mostStructureBytes = json::mostStructureBytes;
 
   constexpr double epochSince1970() const { return epoch == Epoch::year2001 ? 978'307'200 : 0; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/Immortal.h"
+#include "platform/base/Limits.h"
 #include "platform/json/Decoder.h"
 #include "platform/system/FileManager.h"
 #include "platform/system/ProcessInfo.h"
@@ -14,9 +15,6 @@ namespace {
 
 constexpr char infoFile[] = "Info.json";
 
-/// A bundle's tables hold some names and the texts of its messages. A longer file is none of ours, and
-/// would cost the host its memory.
-constexpr std::size_t tableLimit = 1 << 20;
 
 template <class Table>
 std::optional<std::string> entry(const Table& table, std::string_view key) {
@@ -91,7 +89,7 @@ std::optional<std::filesystem::path> Bundle::existing(std::string_view relativeP
 Bundle::Table Bundle::readTable(std::string_view relativePath) const try {
   auto file = existing(relativePath);
   if (!file) return {};
-  auto bytes = FileManager::contentsOfRegularFile(*file, tableLimit);
+  auto bytes = FileManager::contentsOfRegularFile(*file, mostBundleTableBytes);
   if (!bytes) return {};
   Table table;
   json::Document document(*bytes);

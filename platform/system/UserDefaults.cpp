@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/base/Limits.h"
 #include "platform/base/Overloaded.h"
 #include "platform/base/Text.h"
 #include "platform/system/Bundle.h"
@@ -17,11 +18,6 @@ namespace {
 using Object = json::Value::Object;
 
 constexpr char dateKey[] = "$date";
-
-/// A domain holds a few settings. A longer file is none of ours, and would cost the host its memory.
-constexpr std::size_t fileLimit = 4 << 20;
-/// So would a file of that length dense with values, which costs many times its length to read.
-constexpr std::size_t structureLimit = 16UZ * 1024 * 1024;
 
 std::optional<json::Value> member(const Object& object, std::string_view key) {
   auto found = object.find(key);
@@ -137,9 +133,9 @@ void UserDefaults::removeObject(std::string key) { set(std::move(key), nullptr);
 
 std::optional<Object> UserDefaults::load() const try {
   if (!FileManager::fileExists(file_)) return Object();
-  auto bytes = FileManager::contentsOfRegularFile(file_, fileLimit);
+  auto bytes = FileManager::contentsOfRegularFile(file_, mostUserDefaultsFileBytes);
   if (!bytes) return std::nullopt;
-  return json::decode<Object>(*bytes, {.mostStructureBytes = structureLimit});
+  return json::decode<Object>(*bytes, {.mostStructureBytes = mostUserDefaultsStructureBytes});
 } catch (const json::DecodingError&) {
   return std::nullopt;
 } catch (const Error& error) {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/http/Limits.h"
+#include "platform/base/Limits.h"
 #include "platform/http/URLError.h"
 
 namespace quorvo::platform {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/dispatch/Thread.h"
-#include "platform/http/Limits.h"
+#include "platform/base/Limits.h"
 #include "platform/http/curl/RequestRules.h"
 #include "platform/http/curl/TransferLoop.h"
 

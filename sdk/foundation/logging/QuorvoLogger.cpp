@@ -7,6 +7,7 @@
 
 #include "platform/base/Immortal.h"
 #include "platform/system/FileManager.h"
+#include "sdk/foundation/Limits.h"
 #include "sdk/foundation/logging/CategorizedLogger.h"
 #include "sdk/foundation/logging/destinations/DiskLogDestination.h"
 #include "sdk/foundation/logging/destinations/OSLogDestination.h"
@@ -16,15 +17,12 @@ namespace {
 
 constexpr std::string_view categoryPrefix = "Quorvo.";
 
-/// A peer's text can be of any length, and every destination keeps each line: eight log files, the system
-/// log, and a string in the host's memory. A longer message is cut to this many bytes.
-constexpr std::size_t messageLimit = 64 << 10;
 /// Ends a message that was cut, so that no reader takes it for the whole.
 constexpr std::string_view cutMarker = "… (cut)";
 
 std::string withinLimit(std::string message) {
-  if (message.size() <= messageLimit) return message;
-  std::size_t end = messageLimit - cutMarker.size();
+  if (message.size() <= mostLogMessageBytes) return message;
+  std::size_t end = mostLogMessageBytes - cutMarker.size();
   // The later bytes of a character are 10xxxxxx: the cut goes before its first.
   while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) --end;
   // A string of its own, since the long one would keep its room while the line waits for the destinations.
@@ -57,7 +55,7 @@ std::shared_ptr<DiskLogDestination> makeDiskDestination(const platform::Bundle& 
   return std::make_shared<DiskLogDestination>(
       "Quorvo", URL::fileURL((*library / "Logs" / *identifier).string()), QuorvoLogLevel::verbose,
       storedLineFormatter(),
-      DiskLogDestination::Limitations{.maximumFilesCount = 8, .maximumFileSize = 2 << 20}, printFailure);
+      DiskLogDestination::Limitations{.maximumFilesCount = mostLogFiles, .maximumFileSize = mostLogFileBytes}, printFailure);
 }
 
 template <class Made>

@@ -5,7 +5,7 @@
 
 #include "platform/application/ExitHold.h"
 #include "platform/bus/BusConnection.h"
-#include "platform/bus/Limits.h"
+#include "platform/base/Limits.h"
 #include "tests/support/bus/PrivateBus.h"
 #include "tests/support/common/Waiting.h"
 
