@@ -48,8 +48,8 @@ std::vector<platform::Service> TarvenixServicesProvider::services(
   return services;
 }
 
-platform::ServiceOutcome TarvenixServicesProvider::handleCommand(std::string_view command,
-                                                                 const platform::Pasteboard& pasteboard) const {
+platform::ServiceOutcome TarvenixServicesProvider::handleCommand(
+    std::string_view command, const platform::Pasteboard& pasteboard) const {
   std::vector<std::string> paths;
   auto add = [&paths](std::string path) {
     if (!path.empty()) paths.push_back(std::move(path));

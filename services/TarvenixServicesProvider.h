@@ -21,7 +21,8 @@ class TarvenixServicesProvider {
   /// False once the callback's environment has ended.
   bool isAlive() const { return callback_.isOpen(); }
 
-  platform::ServiceOutcome handleCommand(std::string_view command, const platform::Pasteboard& pasteboard) const;
+  platform::ServiceOutcome handleCommand(std::string_view command,
+                                         const platform::Pasteboard& pasteboard) const;
 
  private:
   platform::ServiceOutcome EmitService(std::string_view command, std::vector<std::string> paths) const;

@@ -40,7 +40,8 @@ class Registration {
   }
 
  private:
-  std::shared_ptr<const TarvenixServicesProvider> exchange(std::shared_ptr<const TarvenixServicesProvider> next) {
+  std::shared_ptr<const TarvenixServicesProvider> exchange(
+      std::shared_ptr<const TarvenixServicesProvider> next) {
     std::lock_guard lock(mutex_);
     return std::exchange(provider_, std::move(next));
   }

@@ -83,7 +83,8 @@ ThreadSafeCallback::Outcome ThreadSafeCallback::enqueue(Arguments arguments, std
   Link& link = *link_;
   std::lock_guard lock(link.mutex);
   if (!link.function) return Outcome::ended;
-  if (link.backlog && (link.waitingCalls >= link.backlog->calls || bytes > link.backlog->bytes - link.waitingBytes))
+  if (link.backlog &&
+      (link.waitingCalls >= link.backlog->calls || bytes > link.backlog->bytes - link.waitingBytes))
     return Outcome::full;
   auto* queued = new Queued{std::move(arguments), bytes, link_};
   if (link.function->NonBlockingCall(queued) != napi_ok) {

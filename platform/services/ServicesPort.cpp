@@ -13,7 +13,8 @@ void refuseUnlessAccepted(ServiceOutcome outcome, const std::string& name) {
     case ServiceOutcome::busy:
       throw BusError(name + ".Error.Busy", "The application is busy with earlier requests. Try again later.");
     case ServiceOutcome::unavailable:
-      throw BusError(name + ".Error.NoProvider", "The application has no handler for requests at the moment.");
+      throw BusError(name + ".Error.NoProvider",
+                     "The application has no handler for requests at the moment.");
   }
 }
 
