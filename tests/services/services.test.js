@@ -113,13 +113,17 @@ test('an error thrown by the callback reaches the host uncaught', async (t) => {
   });
 });
 
-test('without a bus, or with a frozen one, registering throws, names the remedy and can be tried again', async (t) => {
+test('without a bus, or with a frozen one, registering throws, names a remedy, and can be tried again', async (t) => {
   const bus = await startBus(t);
   await bus.kill();
   const host = new Host(t, async ({ assert, load, resumed, say }) => {
     const { registerProvider, isRegistered } = load('tarvenix_macos_services');
     const remedy = 'Start the application in a desktop session, or under dbus-run-session\\.';
-    for (const cause of [`Cannot connect to the session bus: .+\\. ${remedy}`, '.+ did not answer on the session bus in time\\.']) {
+    const causes = [
+      `Cannot connect to the session bus: .+\\. ${remedy}`,
+      '.+ did not answer on the session bus in time\\.',
+    ];
+    for (const cause of causes) {
       const failure = new RegExp(`^Error: Cannot install the services provider: ${cause}$`);
       assert.throws(() => registerProvider(() => say('failed callback')), failure);
       say(isRegistered());
@@ -151,11 +155,11 @@ test('without a bus, or with a frozen one, registering throws, names the remedy 
       say(error.message);
     }
   }, { env: outsideSession });
-  assert.equal(failure, 'Cannot install the services provider: Cannot connect to the session bus: No medium found. ' +
-    'Start the application in a desktop session, or under dbus-run-session.');
+  const noMedium = 'Cannot install the services provider: Cannot connect to the session bus: No medium found.';
+  assert.equal(failure, `${noMedium} Start the application in a desktop session, or under dbus-run-session.`);
 });
 
-test('a provider goes with the worker that registered it, and the next registration takes the requests', async (t) => {
+test('a provider ends with the worker that registered it, and the next registration takes the requests', async (t) => {
   const bus = await startBus(t);
   const host = await startProvider(t, bus, async ({ load, resumed, say, startWorker }) => {
     const worker = startWorker(({ load, parentPort, say }) => {
@@ -188,7 +192,8 @@ test('a flood of large requests against a slow callback holds the host within it
   const bus = await startBus(t);
   const host = await startProvider(t, bus, async ({ load, resumed, say }) => {
     const fs = require('node:fs');
-    const kilobytes = (field) => Number(fs.readFileSync('/proc/self/status', 'utf8').split(`${field}:`)[1].match(/\d+/));
+    const kilobytes = (field) =>
+      Number(fs.readFileSync('/proc/self/status', 'utf8').split(`${field}:`)[1].match(/\d+/));
     const pause = new Int32Array(new SharedArrayBuffer(4));
     let handled = 0;
     say(load('tarvenix_macos_services').registerProvider((command, [first]) => {
@@ -216,34 +221,33 @@ test('a flood of large requests against a slow callback holds the host within it
   assert.deepEqual(await host.finished(), []);
 });
 
-test('past the bound a request is refused as busy, one without a reply is dropped, and room is used again', async (t) => {
+test('past the bound a request is refused as busy or dropped, with one warning, and room is used again', async (t) => {
   const bus = await startBus(t);
   const host = await startProvider(t, bus, async ({ load, resumed, say }) => {
     process.on('warning', ({ message }) => say(['warning', message]));
-    let isFirst = true;
     say(load('tarvenix_macos_services').registerProvider((command, [file]) => {
-      // The callback holds the thread until the test resumes it, so that the requests wait.
-      if (isFirst) require('node:fs').readSync(0, Buffer.alloc(1), { position: null });
-      isFirst = false;
-      if (file.startsWith('/last')) say(file);
+      // The first callback holds the thread until the test resumes it, so that the others wait.
+      if (file === '/first') require('node:fs').readSync(0, Buffer.alloc(1), { position: null });
+      else if (!/^\/\d+$/.test(file) || file === '/1022') say(file);
     }));
     await resumed();
   });
   const { send } = connectClient(t, bus);
   await send('extract', ['/first']);
-  const replies = await Promise.allSettled(Array.from({ length: 1100 }, (_, index) => send('extract', [`/${index}`])));
-  const refused = replies.flatMap(({ status, reason }, index) => (status === 'rejected' ? [[index, reason.type]] : []));
-  // The first request still counts until its callback has returned.
-  assert.deepEqual(refused, Array.from({ length: 1100 - 1023 }, (_, index) => [1023 + index, 'com.tarvenix.Services.Error.Busy']));
-  for (let index = 0; index < 5; index++) send('extract', [`/dropped${index}`], { noReply: true });
-  await assert.rejects(send('extract', ['/last refused']), { type: 'com.tarvenix.Services.Error.Busy' });
+  const sent = Array.from({ length: 1100 }, (_, index) => send('extract', [`/${index}`]));
+  const replies = await Promise.allSettled(sent);
+  const refused = replies.flatMap(({ status, reason }, index) => (status === 'fulfilled' ? [] : [[index, reason.type]]));
+  // The first request counts until its callback has returned.
+  const busy = 'com.tarvenix.Services.Error.Busy';
+  assert.deepEqual(refused, Array.from({ length: 1100 - 1023 }, (_, index) => [1023 + index, busy]));
+  for (let index = 0; index < 5; index++) send('extract', [`/dropped ${index}`], { noReply: true });
+  await assert.rejects(send('extract', ['/refused']), { type: busy });
 
   host.resume();
   const warning = 'The services callback is behind: file requests are refused until it has caught up.';
-  assert.deepEqual(await host.next(), ['warning', warning]);
-  let reply;
-  do reply = await send('extract', ['/last']).catch(({ type }) => type);
-  while (reply === 'com.tarvenix.Services.Error.Busy');
+  const said = [await host.next(), await host.next()];
+  assert.deepEqual(said.sort(), [['warning', warning], '/1022'].sort());
+  await send('extract', ['/last']);
   assert.equal(await host.next(), '/last');
   assert.deepEqual(await host.finished(), []);
 });
