@@ -223,14 +223,18 @@ test('a flood of large requests against a slow callback holds the host within it
 
 test('past the bound a request is refused as busy or dropped, with one warning, and room is used again', async (t) => {
   const bus = await startBus(t);
-  const host = await startProvider(t, bus, async ({ load, resumed, say }) => {
+  const host = await startProvider(t, bus, ({ load, resumed, say }) => {
     process.on('warning', ({ message }) => say(['warning', message]));
+    // Until the first request, no read of the input may be pending: it would take the byte meant for it.
+    const waitingForFirst = setInterval(() => {}, 2 ** 30);
     say(load('tarvenix_macos_services').registerProvider((command, [file]) => {
-      // The first callback holds the thread until the test resumes it, so that the others wait.
-      if (file === '/first') require('node:fs').readSync(0, Buffer.alloc(1), { position: null });
-      else if (!/^\/\d+$/.test(file) || file === '/1022') say(file);
+      if (file === '/first') {
+        // It holds the thread until the test resumes it, so that the others wait.
+        require('node:fs').readSync(0, Buffer.alloc(1));
+        clearInterval(waitingForFirst);
+        resumed();
+      } else if (!/^\/\d+$/.test(file) || file === '/1022') say(file);
     }));
-    await resumed();
   });
   const { send } = connectClient(t, bus);
   await send('extract', ['/first']);
