@@ -22,8 +22,9 @@ void LogSlots::fill(platform::ThreadSafeCallback callback) {
 void LogSlots::forward(const std::string& line, QuorvoLogLevel level) {
   std::lock_guard lock(mutex_);
   // A function that takes no more lines belonged to an environment that has ended.
-  std::erase_if(logHandleThreadSafeCallback_,
-                [&](const auto& slot) { return !slot.second(line, std::to_underlying(level)); });
+  std::erase_if(logHandleThreadSafeCallback_, [&](const auto& slot) {
+    return slot.second(line, std::to_underlying(level)) == platform::ThreadSafeCallback::Outcome::ended;
+  });
 }
 
 }  // namespace quorvo

@@ -5,11 +5,12 @@ export type ServiceCallback = (command: ServiceCommand, paths: string[]) => void
 
 /**
  * Hands the desktop's file requests to `callback`; they can be sent as soon as this returns.
- * The first callback of the process stays, and does not keep the process alive.
+ * The first callback of the process stays until its thread ends, and does not keep the process alive.
+ * What it throws is an uncaught exception.
  *
  * @throws if the provider cannot be installed, as without a session bus. A later call tries again.
  */
 export function registerProvider(callback: ServiceCallback): true;
 
-/** Whether any thread of this process has registered. */
+/** Whether a thread of this process has registered, and is still running. */
 export function isRegistered(): boolean;

@@ -14,21 +14,42 @@ constexpr Entry entries[] = {
     {"extractHereWithTarvenix", "extractHere"}, {"convertWithTarvenix", "convert"},
 };
 
+/// A desktop sends one request for each action of its user, so this many waiting means that the callback
+/// has stalled, and a peer could grow the host without end. The bytes leave room for the largest request
+/// that every bus carries, 32 MiB.
+constexpr platform::Backlog waitingRequests{.calls = 1024, .bytes = 64UZ * 1024 * 1024};
+
+constexpr char refusingWarning[] =
+    "The services callback is behind: file requests are refused until it has caught up.";
+
+Napi::Function emitWarningOf(Napi::Env env) {
+  return env.Global().Get("process").As<Napi::Object>().Get("emitWarning").As<Napi::Function>();
+}
+
 }  // namespace
 
+TarvenixServicesProvider::TarvenixServicesProvider(Napi::Function callback)
+    : callback_(callback, "TarvenixServices", waitingRequests),
+      warning_(emitWarningOf(callback.Env()), "TarvenixServicesWarning") {
+  callback_.unreference(callback.Env());
+  warning_.unreference(callback.Env());
+}
+
 std::vector<platform::Service> TarvenixServicesProvider::services(
-    const std::shared_ptr<TarvenixServicesProvider>& provider) {
+    std::function<std::shared_ptr<const TarvenixServicesProvider>()> current) {
   std::vector<platform::Service> services;
   for (Entry entry : entries)
     services.push_back(
-        {entry.message, [provider, entry](const platform::Pasteboard& pasteboard, const std::string&) {
-           provider->handleCommand(entry.command, pasteboard);
+        {entry.message, [current, entry](const platform::Pasteboard& pasteboard, const std::string&) {
+           std::shared_ptr<const TarvenixServicesProvider> provider = current();
+           return provider ? provider->handleCommand(entry.command, pasteboard)
+                           : platform::ServiceOutcome::unavailable;
          }});
   return services;
 }
 
-void TarvenixServicesProvider::handleCommand(std::string_view command,
-                                             const platform::Pasteboard& pasteboard) const {
+platform::ServiceOutcome TarvenixServicesProvider::handleCommand(
+    std::string_view command, const platform::Pasteboard& pasteboard) const {
   std::vector<std::string> paths;
   auto add = [&paths](std::string path) {
     if (!path.empty()) paths.push_back(std::move(path));
@@ -37,11 +58,22 @@ void TarvenixServicesProvider::handleCommand(std::string_view command,
   // The two lists name the same selection, so they are never mixed.
   if (paths.empty())
     for (const std::string& name : pasteboard.fileNames()) add(name);
-  EmitService(command, std::move(paths));
+  return EmitService(command, std::move(paths));
 }
 
-void TarvenixServicesProvider::EmitService(std::string_view command, std::vector<std::string> paths) const {
-  if (!paths.empty()) callback_(std::string(command), std::move(paths));
+platform::ServiceOutcome TarvenixServicesProvider::EmitService(std::string_view command,
+                                                               std::vector<std::string> paths) const {
+  using enum platform::ThreadSafeCallback::Outcome;
+  if (paths.empty()) return platform::ServiceOutcome::accepted;
+  switch (callback_(std::string(command), std::move(paths))) {
+    case queued: isRefusing_ = false; return platform::ServiceOutcome::accepted;
+    case full:
+      // One warning for each run of refusals, however long.
+      if (!isRefusing_.exchange(true)) warning_(std::string(refusingWarning));
+      return platform::ServiceOutcome::busy;
+    case ended: break;
+  }
+  return platform::ServiceOutcome::unavailable;
 }
 
 }  // namespace quorvo

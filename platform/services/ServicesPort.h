@@ -7,16 +7,25 @@
 
 namespace quorvo::platform {
 
+/// What became of a request that a service was given.
+enum class ServiceOutcome {
+  accepted,
+  busy,         ///< Too many requests are waiting already; a later one may be taken.
+  unavailable,  ///< Nothing takes requests at the moment.
+};
+
 /// Something that other applications can ask for, by the name of its message.
 struct Service {
   std::string message;
-  std::function<void(const Pasteboard& pasteboard, const std::string& userData)> perform;
+  std::function<ServiceOutcome(const Pasteboard& pasteboard, const std::string& userData)> perform;
 };
 
 /// Offers services to the desktop for as long as it exists, without keeping the host alive.
 ///
 /// They are performed in order on the port's own thread, so that a busy main thread keeps no other
-/// application waiting, and must not block. A malformed request is refused before it reaches one.
+/// application waiting, and must not block. A malformed request is refused before it reaches one. A request
+/// that a service does not accept is refused with the error `<name>.Error.Busy` or `<name>.Error.NoProvider`;
+/// a sender that asked for no reply learns nothing.
 class ServicesPort {
  public:
   /// `name` is the bus name and the interface; with slashes for its dots, it is the object's path.

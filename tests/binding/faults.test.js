@@ -8,6 +8,7 @@ const { test } = require('node:test');
 const { Keyring } = require('../support/keyring/keyring');
 const { startDesktop } = require('../support/node/desktop');
 const { Host, runHost } = require('../support/node/host');
+const { assertThrownAsUncaught } = require('../support/node/uncaught');
 
 const provide = 'provideAuthCodeWithClientID';
 const granted = ['development-code', null];
@@ -120,13 +121,14 @@ test('an agent error of any length is logged cut short, to the log files and to 
 test('an identifier that the bus cannot carry, or a throwing callback, harms no later call', async (t) => {
   const { env } = await startDesktop(t);
   const said = await runHost(t, async ({ authorize, loadManager, say }) => {
+    process.on('uncaughtException', (error) => say(error.message));
     await authorize('\uffff');
     loadManager().shared.requestAuthorizationCode('client', () => {
       authorize().then(say);
       throw new Error('thrown');
     });
   }, { env });
-  assert.deepEqual(said, [granted]);
+  assert.deepEqual(said, ['thrown', granted]);
 });
 
 test('a locked, frozen or missing keyring holds nothing up, and a restarted one is used again', async (t) => {
@@ -144,4 +146,23 @@ test('a locked, frozen or missing keyring holds nothing up, and a restarted one 
     assert.deepEqual(said, [granted], change);
   }
   assert.equal(keyring.lookup(...legacyItem), null);
+});
+
+test('an error thrown by the authorization callback or the log handle reaches the host uncaught', async (t) => {
+  await assertThrownAsUncaught(t, {
+    thrower: ({ loadManager }) =>
+      loadManager().shared.requestAuthorizationCode('client', () => {
+        throw new Error('thrown by the authorization callback');
+      }),
+    message: 'thrown by the authorization callback',
+  });
+  await assertThrownAsUncaught(t, {
+    thrower: ({ load, loadManager }) => {
+      loadManager().setLogHandle((line) => {
+        if (line.includes('line 0')) throw new Error('thrown by the log handle');
+      });
+      load('native_probe').logLines(1, 0);
+    },
+    message: 'thrown by the log handle',
+  });
 });

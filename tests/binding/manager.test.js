@@ -148,6 +148,7 @@ test('a log handle that is replaced while lines flow hands over without losing o
 test('a log handle outlives its predecessor and its own throwing; a failed one leaves none', async (t) => {
   const said = await runHost(t, async ({ assert, load, loadManager, say }) => {
     const QuorvoManager = loadManager();
+    process.on('uncaughtException', (error) => say(error.message));
     QuorvoManager.setLogHandle((line) => line.includes('line ') && say('predecessor'));
     QuorvoManager.setLogHandle((line) => {
       if (line.includes('line 0')) throw new Error('thrown');
@@ -160,7 +161,7 @@ test('a log handle outlives its predecessor and its own throwing; a failed one l
     for (let turn = 0; turn < 5; turn++) await new Promise(setImmediate);
     load('native_probe').logLines(2, 0);
   });
-  assert.deepEqual(said, ['successor']);
+  assert.deepEqual(said, ['thrown', 'successor']);
 });
 
 test('native code that links against the add-on shares its manager', async (t) => {

@@ -7,8 +7,9 @@ const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 
 const { startBus } = require('../support/node/desktop');
-const { Host, inspector, root } = require('../support/node/host');
-const { callProvider, requestService } = require('../support/node/services-client');
+const { Host, inspector, root, runHost } = require('../support/node/host');
+const { callProvider, connectClient, requestService } = require('../support/node/services-client');
+const { assertThrownAsUncaught } = require('../support/node/uncaught');
 
 async function saysRequests({ load, resumed, say }) {
   say(load('tarvenix_macos_services').registerProvider((...request) => say(request)));
@@ -79,9 +80,10 @@ test('the first callback stays, and its throwing loses no later request', async 
     };
     refusesOtherArguments();
     assert.equal(isRegistered(), false);
+    process.on('uncaughtException', (error) => say(error.message));
     registerProvider((command, [file]) => {
       say(file);
-      throw file === '/1' ? new Error('thrown') : null;
+      if (file === '/1') throw new Error('thrown');
     });
     refusesOtherArguments();
     say(registerProvider(() => say('second callback')) && isRegistered());
@@ -90,17 +92,40 @@ test('the first callback stays, and its throwing loses no later request', async 
   for (const file of ['/1', '/2', '/3']) {
     await requestService(bus, 'extract', { names: [file] });
     assert.equal(await host.next(), file);
+    if (file === '/1') assert.equal(await host.next(), 'thrown');
   }
   assert.deepEqual(await host.finished(), []);
 });
 
-test('without a bus, or with a frozen one, registering throws and can be tried again', async (t) => {
+test('an error thrown by the callback reaches the host uncaught', async (t) => {
+  const bus = await startBus(t);
+  await assertThrownAsUncaught(t, {
+    thrower: ({ load, say }) => {
+      load('tarvenix_macos_services').registerProvider(() => {
+        throw new Error('thrown by the services callback');
+      });
+      setInterval(() => {}, 2 ** 30);
+      say('ready');
+    },
+    message: 'thrown by the services callback',
+    env: bus.env,
+    trigger: () => requestService(bus, 'convert', { names: ['/a'] }),
+  });
+});
+
+test('without a bus, or with a frozen one, registering throws, names a remedy, and can be tried again', async (t) => {
   const bus = await startBus(t);
   await bus.kill();
   const host = new Host(t, async ({ assert, load, resumed, say }) => {
     const { registerProvider, isRegistered } = load('tarvenix_macos_services');
-    for (let attempt = 0; attempt < 2; attempt++) {
-      assert.throws(() => registerProvider(() => say('failed callback')), /services provider: .*bus/i);
+    const remedy = 'Start the application in a desktop session, or under dbus-run-session\\.';
+    const causes = [
+      `Cannot connect to the session bus: .+\\. ${remedy}`,
+      '.+ did not answer on the session bus in time\\.',
+    ];
+    for (const cause of causes) {
+      const failure = new RegExp(`^Error: Cannot install the services provider: ${cause}$`);
+      assert.throws(() => registerProvider(() => say('failed callback')), failure);
       say(isRegistered());
       await resumed();
     }
@@ -121,9 +146,20 @@ test('without a bus, or with a frozen one, registering throws and can be tried a
 
   await bus.kill();
   assert.deepEqual(await host.finished(), []);
+
+  const outsideSession = { DBUS_SESSION_BUS_ADDRESS: undefined, XDG_RUNTIME_DIR: undefined };
+  const [failure] = await runHost(t, ({ load, say }) => {
+    try {
+      load('tarvenix_macos_services').registerProvider(() => {});
+    } catch (error) {
+      say(error.message);
+    }
+  }, { env: outsideSession });
+  const noMedium = 'Cannot install the services provider: Cannot connect to the session bus: No medium found.';
+  assert.equal(failure, `${noMedium} Start the application in a desktop session, or under dbus-run-session.`);
 });
 
-test('a worker registers while the main thread is blocked; requests after its end are dropped', async (t) => {
+test('a provider ends with the worker that registered it, and the next registration takes the requests', async (t) => {
   const bus = await startBus(t);
   const host = await startProvider(t, bus, async ({ load, resumed, say, startWorker }) => {
     const worker = startWorker(({ load, parentPort, say }) => {
@@ -133,14 +169,90 @@ test('a worker registers while the main thread is blocked; requests after its en
     require('node:fs').readSync(0, Buffer.alloc(1));
     await worker.terminate();
     const { registerProvider, isRegistered } = load('tarvenix_macos_services');
-    say([isRegistered(), registerProvider(() => say('second callback'))]);
+    say(isRegistered());
+    await resumed();
+    say(registerProvider((command) => say(['main thread', command])) && isRegistered());
     await resumed();
   });
   await requestService(bus, 'compress', { names: ['/a'] });
   assert.equal(await host.next(), 'compress');
   host.resume();
-  assert.deepEqual(await host.next(), [true, true]);
+  assert.equal(await host.next(), false);
+  const refusal = { stderr: /^Call failed: The application has no handler for requests at the moment\.$/m };
+  await assert.rejects(requestService(bus, 'extract', { names: ['/a'] }), refusal);
+
+  host.resume();
+  assert.equal(await host.next(), true);
   await requestService(bus, 'extract', { names: ['/a'] });
+  assert.deepEqual(await host.next(), ['main thread', 'extract']);
+  assert.deepEqual(await host.finished(), []);
+});
+
+test('a flood of large requests against a slow callback holds the host within its bound', async (t) => {
+  const bus = await startBus(t);
+  const host = await startProvider(t, bus, async ({ load, resumed, say }) => {
+    const fs = require('node:fs');
+    const kilobytes = (field) =>
+      Number(fs.readFileSync('/proc/self/status', 'utf8').split(`${field}:`)[1].match(/\d+/));
+    const pause = new Int32Array(new SharedArrayBuffer(4));
+    let handled = 0;
+    say(load('tarvenix_macos_services').registerProvider((command, [first]) => {
+      if (first === '/last') return say({ growth: kilobytes('VmHWM') - before });
+      Atomics.wait(pause, 0, 0, 100);
+      say(++handled);
+    }));
+    // From here on the peak is measured afresh.
+    fs.writeFileSync('/proc/self/clear_refs', '5');
+    const before = kilobytes('VmRSS');
+    await resumed();
+  });
+  const { send } = connectClient(t, bus);
+  const megabyte = Array.from({ length: 16 }, (_, index) => `/${index}`.padEnd(2 ** 16, 'x'));
+  const replies = await Promise.allSettled(Array.from({ length: 400 }, () => send('compress', megabyte)));
+  const refusals = replies.filter(({ status }) => status === 'rejected').map(({ reason }) => reason.type);
+  const accepted = replies.length - refusals.length;
+  assert.ok(accepted > 0 && refusals.length > 0, `${accepted} accepted`);
+  assert.deepEqual(new Set(refusals), new Set(['com.tarvenix.Services.Error.Busy']));
+
+  for (let handled = 0; handled < accepted; ) handled = await host.next();
+  await send('compress', ['/last']);
+  const { growth } = await host.next();
+  if (!process.env.QUORVO_SANITIZER_RUNTIME) assert.ok(growth <= 128 * 1024, `${growth} kB`);
+  assert.deepEqual(await host.finished(), []);
+});
+
+test('past the bound a request is refused as busy or dropped, with one warning, and room is used again', async (t) => {
+  const bus = await startBus(t);
+  const host = await startProvider(t, bus, ({ load, resumed, say }) => {
+    process.on('warning', ({ message }) => say(['warning', message]));
+    // Until the first request, no read of the input may be pending: it would take the byte meant for it.
+    const waitingForFirst = setInterval(() => {}, 2 ** 30);
+    say(load('tarvenix_macos_services').registerProvider((command, [file]) => {
+      if (file === '/first') {
+        // It holds the thread until the test resumes it, so that the others wait.
+        require('node:fs').readSync(0, Buffer.alloc(1));
+        clearInterval(waitingForFirst);
+        resumed();
+      } else if (!/^\/\d+$/.test(file) || file === '/1022') say(file);
+    }));
+  });
+  const { send } = connectClient(t, bus);
+  await send('extract', ['/first']);
+  const sent = Array.from({ length: 1100 }, (_, index) => send('extract', [`/${index}`]));
+  const replies = await Promise.allSettled(sent);
+  const refused = replies.flatMap(({ status, reason }, index) => (status === 'fulfilled' ? [] : [[index, reason.type]]));
+  // The first request counts until its callback has returned.
+  const busy = 'com.tarvenix.Services.Error.Busy';
+  assert.deepEqual(refused, Array.from({ length: 1100 - 1023 }, (_, index) => [1023 + index, busy]));
+  for (let index = 0; index < 5; index++) send('extract', [`/dropped ${index}`], { noReply: true });
+  await assert.rejects(send('extract', ['/refused']), { type: busy });
+
+  host.resume();
+  const warning = 'The services callback is behind: file requests are refused until it has caught up.';
+  const said = [await host.next(), await host.next()];
+  assert.deepEqual(said.sort(), [['warning', warning], '/1022'].sort());
+  await send('extract', ['/last']);
+  assert.equal(await host.next(), '/last');
   assert.deepEqual(await host.finished(), []);
 });
 

@@ -42,7 +42,8 @@ void holdExit(const Napi::CallbackInfo& info) {
 /// Calls back from another thread for as long as the environment lives.
 void flood(const Napi::CallbackInfo& info) {
   startThread("flood", [callback = ThreadSafeCallback(info[0], "probe")] {
-    while (callback(std::vector<std::string>{"a", "b"})) std::this_thread::sleep_for(Seconds(50e-6));
+    while (callback(std::vector<std::string>{"a", "b"}) == ThreadSafeCallback::Outcome::queued)
+      std::this_thread::sleep_for(Seconds(50e-6));
   });
 }
 
