@@ -13,6 +13,11 @@ namespace quorvo {
 /// A line goes to a function before it is released, or to its successor. Callable from any thread.
 class LogSlots {
  public:
+  /// A peer's failures become lines at the pace it likes, while the JavaScript thread may be busy. Past this
+  /// many, lines are not handed to the function, though the files and the journal still get them; a thread
+  /// that is free keeps a handful waiting.
+  static constexpr platform::Backlog waitingLines{.calls = 64UZ * 1024, .bytes = 64UZ * 1024 * 1024};
+
   static LogSlots& shared();
 
   /// Releases the calling thread's function. Lines already queued for it still reach it.

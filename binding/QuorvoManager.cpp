@@ -70,7 +70,7 @@ void QuorvoManager::SetLogLevel(const Napi::CallbackInfo&, const Napi::Value& va
 void QuorvoManager::setLogHandle(const Napi::CallbackInfo& info) {
   LogSlots& slots = LogSlots::shared();
   slots.clear();
-  slots.fill(platform::ThreadSafeCallback(info[0], randomString()));
+  slots.fill(platform::ThreadSafeCallback(info[0], randomString(), LogSlots::waitingLines));
   QVOManager::setLogHandle(
       [&slots](const std::string& line, QuorvoLogLevel level) { slots.forward(line, level); });
 }
@@ -84,7 +84,9 @@ void QuorvoManager::showReleaseNotesWindow(const Napi::CallbackInfo&) { manager_
 void QuorvoManager::requestAuthorizationCode(const Napi::CallbackInfo& info) {
   std::optional<std::string> clientID = toText(info[0]);
   if (!clientID) return;
-  auto callback = std::make_shared<platform::ThreadSafeCallback>(info[1], randomString());
+  // One answer, and then the callback is released.
+  auto callback =
+      std::make_shared<platform::ThreadSafeCallback>(info[1], randomString(), platform::Backlog::unbounded);
   manager_.requestAuthorizationCodeWithClientID(
       std::move(*clientID),
       [callback](std::optional<std::string> code, std::optional<platform::Error> error) {

@@ -30,7 +30,7 @@ Napi::Function emitWarningOf(Napi::Env env) {
 
 TarvenixServicesProvider::TarvenixServicesProvider(Napi::Function callback)
     : callback_(callback, "TarvenixServices", waitingRequests),
-      warning_(emitWarningOf(callback.Env()), "TarvenixServicesWarning") {
+      warning_(emitWarningOf(callback.Env()), "TarvenixServicesWarning", platform::Backlog::unbounded) {
   callback_.unreference(callback.Env());
   warning_.unreference(callback.Env());
 }

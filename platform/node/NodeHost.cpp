@@ -28,7 +28,8 @@ void onMainThread(void (*action)()) {
 }
 
 void serveMainQueue(Napi::Env env) {
-  ThreadSafeCallback drain(functionCalling(env, drainMainQueue), "QuorvoMainQueue");
+  // A wake is never lost. One waits only when the main queue had nothing, so they come at its own pace.
+  ThreadSafeCallback drain(functionCalling(env, drainMainQueue), "QuorvoMainQueue", Backlog::unbounded);
   drain.unreference(env);
   auto* offer = new Subscription(offerMainThread([drain = std::move(drain)] { drain(); }));
   env.AddCleanupHook([offer] { delete offer; });

@@ -32,7 +32,7 @@ struct ThreadSafeCallback::Link {
 
   std::mutex mutex;
   std::optional<Function> function;
-  std::optional<Backlog> backlog;
+  Backlog backlog{};
   std::size_t waitingCalls = 0;
   std::size_t waitingBytes = 0;
 };
@@ -44,8 +44,7 @@ struct ThreadSafeCallback::Queued {
   std::shared_ptr<Link> link;
 };
 
-ThreadSafeCallback::ThreadSafeCallback(Napi::Value callback, const std::string& resourceName,
-                                       std::optional<Backlog> backlog)
+ThreadSafeCallback::ThreadSafeCallback(Napi::Value callback, const std::string& resourceName, Backlog backlog)
     : link_(std::make_shared<Link>()) {
   // The runtime's own bound would block or refuse by count alone; the backlog weighs each call.
   constexpr std::size_t unlimitedQueue = 0;
@@ -83,8 +82,7 @@ ThreadSafeCallback::Outcome ThreadSafeCallback::enqueue(Arguments arguments, std
   Link& link = *link_;
   std::lock_guard lock(link.mutex);
   if (!link.function) return Outcome::ended;
-  if (link.backlog &&
-      (link.waitingCalls >= link.backlog->calls || bytes > link.backlog->bytes - link.waitingBytes))
+  if (link.waitingCalls >= link.backlog.calls || bytes > link.backlog.bytes - link.waitingBytes)
     return Outcome::full;
   auto* queued = new Queued{std::move(arguments), bytes, link_};
   if (link.function->NonBlockingCall(queued) != napi_ok) {

@@ -2,6 +2,7 @@
 
 #include <napi.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,7 +17,12 @@ namespace quorvo::platform {
 struct Backlog {
   std::size_t calls;
   std::size_t bytes;
+
+  /// Fit only for calls that come at our own pace, never at a peer's.
+  static const Backlog unbounded;
 };
+
+inline constexpr Backlog Backlog::unbounded{.calls = SIZE_MAX, .bytes = SIZE_MAX};
 
 /// A JavaScript function that any thread may call or release, even after its environment has ended.
 /// It keeps the event loop alive until it is released or destroyed; earlier calls are still delivered.
@@ -31,10 +37,8 @@ class ThreadSafeCallback {
     ended,  ///< Released, or its environment has ended.
   };
 
-  /// On the JavaScript thread. Throws the runtime's error if `callback` is no function. Without a backlog,
-  /// calls wait unbounded: fit only for callers that queue at their own pace, never at a peer's.
-  ThreadSafeCallback(Napi::Value callback, const std::string& resourceName,
-                     std::optional<Backlog> backlog = std::nullopt);
+  /// On the JavaScript thread. Throws the runtime's error if `callback` is no function.
+  ThreadSafeCallback(Napi::Value callback, const std::string& resourceName, Backlog backlog);
   ThreadSafeCallback(ThreadSafeCallback&&) = default;
   ~ThreadSafeCallback();
 

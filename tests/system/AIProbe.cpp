@@ -55,15 +55,16 @@ Task<std::string> listen() {
 /// Calls back with the call's result, or with its error as text.
 template <Task<std::string> (*call)()>
 void start(const Napi::CallbackInfo& info) {
-  platform::spawn([callback = platform::ThreadSafeCallback(info[0], "AIProbe")] -> Task<> {
-    try {
-      callback(co_await call());
-    } catch (const QuorvoAIError& error) {
-      callback("AI error: " + error.localizedDescription());
-    } catch (const platform::Error& error) {
-      callback(error.errorDomain());
-    }
-  });
+  platform::spawn(
+      [callback = platform::ThreadSafeCallback(info[0], "AIProbe", platform::Backlog::unbounded)] -> Task<> {
+        try {
+          callback(co_await call());
+        } catch (const QuorvoAIError& error) {
+          callback("AI error: " + error.localizedDescription());
+        } catch (const platform::Error& error) {
+          callback(error.errorDomain());
+        }
+      });
 }
 
 /// What the process's native code has allocated and not yet freed. Unlike its resident memory, this leaves

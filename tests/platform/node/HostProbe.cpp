@@ -26,10 +26,10 @@ void print(std::string_view line) {
 
 /// Calls back from the main queue, with 1 if that ran on the caller's thread.
 void viaMainQueue(const Napi::CallbackInfo& info) {
-  DispatchQueue::main()->async(
-      [callback = ThreadSafeCallback(info[0], "probe"), caller = std::this_thread::get_id()] {
-        callback(std::int64_t{caller == std::this_thread::get_id()});
-      });
+  DispatchQueue::main()->async([callback = ThreadSafeCallback(info[0], "probe", Backlog::unbounded),
+                                caller = std::this_thread::get_id()] {
+    callback(std::int64_t{caller == std::this_thread::get_id()});
+  });
 }
 
 /// Holds the exit for some seconds, then prints.
@@ -41,7 +41,7 @@ void holdExit(const Napi::CallbackInfo& info) {
 
 /// Calls back from another thread for as long as the environment lives.
 void flood(const Napi::CallbackInfo& info) {
-  startThread("flood", [callback = ThreadSafeCallback(info[0], "probe")] {
+  startThread("flood", [callback = ThreadSafeCallback(info[0], "probe", Backlog::unbounded)] {
     while (callback(std::vector<std::string>{"a", "b"}) == ThreadSafeCallback::Outcome::queued)
       std::this_thread::sleep_for(Seconds(50e-6));
   });
