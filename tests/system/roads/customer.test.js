@@ -24,3 +24,14 @@ test("a new customer's first request carries a token of its own, and never the p
   assert.equal(world.storedToken().accessToken, 'access-2');
   assert.equal(world.storedIdentity().cid, 'second');
 });
+
+test('without an agent to ask who the customer is, the stored token serves as before', async (t) => {
+  const world = await startWorld(t, { withKeyring: true });
+  assert.deepEqual(await world.ask(), answered);
+  await world.agent.stop();
+  assert.deepEqual(await world.ask(), answered);
+
+  assert.equal((await world.service.requestsTo('/auth/v1/token')).length, 1);
+  const bearers = (await world.service.requestsTo('/ai')).map((got) => got.headers.authorization);
+  assert.deepEqual(bearers, ['Bearer access-1', 'Bearer access-1']);
+});
