@@ -207,6 +207,7 @@ Document::Document(std::string_view text, Options options)
   }
   root_ = positionOf(root);
   structureLeft_ = budget - std::min(budget, parser_->parsedBytes());
+  treeBudget_ = structureLeft_;
 }
 
 void Document::failForSize(std::string codingPath) const {

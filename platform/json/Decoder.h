@@ -141,6 +141,9 @@ class Document {
 
   Decoder root() const { return {this, root_}; }
 
+  /// What the trees of the values kept whole have claimed so far: about what they hold in memory, at most.
+  std::size_t treeBytes() const { return treeBudget_ - structureLeft_; }
+
  private:
   friend class Decoder;
   struct Parser;
@@ -150,7 +153,8 @@ class Document {
   Options options_;
   std::unique_ptr<Parser> parser_;
   Decoder::Position root_;
-  /// What trees kept whole may still take, of the budget that the parse left.
+  /// What trees kept whole may take, of the budget that the parse left, and what they may still take.
+  std::size_t treeBudget_ = 0;
   mutable std::size_t structureLeft_ = 0;
 };
 

@@ -101,5 +101,19 @@ TEST(StructureBudget, ClaimsTheTreesOfValuesKeptWholeFromWhatTheParseLeft) {
       << "plain fields claim nothing";
 }
 
+TEST(StructureBudget, TellsWhatTheTreesKeptWholeHaveClaimed) {
+  // A reader that holds a decoded value weighs it by this, not by its text.
+  auto claimed = []<class T>(const std::string& text, T) {
+    const Document document(text);
+    document.root().as<T>();
+    return document.treeBytes();
+  };
+  const std::string numbers = R"({"note": "", "numbers": )" + zeros(60) + "}";
+  EXPECT_EQ(claimed(numbers, Counted{}), 0UZ) << "plain fields claim nothing";
+  const std::size_t one = claimed(R"({"first": )" + zeros(60) + "}", Kept{});
+  EXPECT_GT(one, 60 * sizeof(Value));
+  EXPECT_EQ(claimed(R"({"first": )" + zeros(60) + R"(, "second": )" + zeros(60) + "}", Kept{}), 2 * one);
+}
+
 }  // namespace
 }  // namespace quorvo::platform::json
