@@ -19,9 +19,9 @@ using QuorvoAIAPI::StreamingEvent;
 using Events = platform::AsyncStream<StreamingEvent>;
 
 /// What a decoded event holds: about its text in values, its own size, which even the smallest has and which
-/// dwarfs a short line, and the trees of what it keeps whole, which may come to many times their text.
-std::size_t weightOf(std::string_view payload, std::size_t treeBytes = 0) {
-  return payload.size() + sizeof(StreamingEvent) + treeBytes;
+/// dwarfs a short line, and what its trees and lists claimed, which may come to many times their text.
+std::size_t weightOf(std::string_view payload, std::size_t claimedBytes = 0) {
+  return payload.size() + sizeof(StreamingEvent) + claimedBytes;
 }
 
 /// The weight of the event appended, or nothing, with nothing appended, for an error event or a payload that
@@ -31,7 +31,7 @@ std::optional<std::size_t> appendOrdinaryEvent(std::string_view payload,
   try {
     const json::Document document(payload, aiCoding);
     const StreamingEvent& event = events.emplace_back(document.root().as<StreamingEvent>());
-    if (!event.is<StreamingEvent::Response::Error>()) return weightOf(payload, document.treeBytes());
+    if (!event.is<StreamingEvent::Response::Error>()) return weightOf(payload, document.claimedBytes());
     events.pop_back();
   } catch (const json::DecodingError&) {
   }
