@@ -5,8 +5,8 @@
 
 #include <system_error>
 
-#include "platform/base/Text.h"
 #include "platform/base/Limits.h"
+#include "platform/base/Text.h"
 
 namespace quorvo::platform::detail {
 namespace {

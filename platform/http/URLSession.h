@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/application/ExitHold.h"
-#include "platform/http/AsyncBytes.h"
 #include "platform/base/Limits.h"
+#include "platform/http/AsyncBytes.h"
 #include "platform/http/URLError.h"
 #include "platform/http/URLRequest.h"
 #include "platform/http/URLResponse.h"

@@ -15,7 +15,6 @@ namespace {
 
 constexpr char infoFile[] = "Info.json";
 
-
 template <class Table>
 std::optional<std::string> entry(const Table& table, std::string_view key) {
   auto found = table.find(key);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/dispatch/Thread.h"
 #include "platform/base/Limits.h"
+#include "platform/dispatch/Thread.h"
 #include "platform/http/curl/RequestRules.h"
 #include "platform/http/curl/TransferLoop.h"
 

@@ -55,7 +55,8 @@ std::shared_ptr<DiskLogDestination> makeDiskDestination(const platform::Bundle& 
   return std::make_shared<DiskLogDestination>(
       "Quorvo", URL::fileURL((*library / "Logs" / *identifier).string()), QuorvoLogLevel::verbose,
       storedLineFormatter(),
-      DiskLogDestination::Limitations{.maximumFilesCount = mostLogFiles, .maximumFileSize = mostLogFileBytes}, printFailure);
+      DiskLogDestination::Limitations{.maximumFilesCount = mostLogFiles, .maximumFileSize = mostLogFileBytes},
+      printFailure);
 }
 
 template <class Made>

@@ -4,8 +4,8 @@
 #include <future>
 
 #include "platform/application/ExitHold.h"
-#include "platform/bus/BusConnection.h"
 #include "platform/base/Limits.h"
+#include "platform/bus/BusConnection.h"
 #include "tests/support/bus/PrivateBus.h"
 #include "tests/support/common/Waiting.h"
 
