@@ -11,9 +11,10 @@ namespace quorvo {
 /// included, and comes on one line.
 inline constexpr std::size_t mostEventStreamLineBytes = 32UZ * 1024 * 1024;
 
-/// The decoded events that wait for the consumer, each weighed by its text and by its own size, which even
-/// the smallest event has and which is many times a short line. Past this the reader takes no more bytes and
-/// the transfer waits at the socket; a consumer that keeps up never lets that many pile up.
+/// The decoded events that wait for the consumer, each weighed by its text, by its own size, which even the
+/// smallest event has and which is many times a short line, and by the trees of what it keeps whole. Past
+/// this the reader takes no more bytes and the transfer waits at the socket; a consumer that keeps up never
+/// lets that many pile up.
 inline constexpr std::size_t mostPendingEventStreamBytes = 4UZ * 1024 * 1024;
 
 /// A failing answer's body is a few hundred bytes of JSON, and only its start is read; the rest is dropped.

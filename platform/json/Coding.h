@@ -136,8 +136,11 @@ struct Coder<std::optional<T>> {
 
 template <class T>
 struct Coder<std::vector<T>> {
+  /// An element may cost many times its text, as an empty object does that is read into a struct of many
+  /// fields, so the elements are claimed from the document's budget.
   static void read(const Decoder& in, std::vector<T>& values) {
     auto elements = in.elements();
+    in.claim(elements.size() * sizeof(T));
     values.clear();
     // Bounded, so that a long list of tiny wrong elements cannot claim memory by its length alone.
     values.reserve(std::min<std::size_t>(elements.size(), 4096));

@@ -207,6 +207,7 @@ Document::Document(std::string_view text, Options options)
   }
   root_ = positionOf(root);
   structureLeft_ = budget - std::min(budget, parser_->parsedBytes());
+  claimBudget_ = structureLeft_;
 }
 
 void Document::failForSize(std::string codingPath) const {
@@ -324,9 +325,12 @@ bool Decoder::isIrregular(std::string_view name) {
 
 void Decoder::claimTree() const {
   const auto value = std::bit_cast<simdjson::internal::tape_ref>(position_);
-  const std::size_t cost = treeBytesPerWord * (value.after_element() - value.json_index);
-  if (cost > document_->structureLeft_) document_->failForSize(path());
-  document_->structureLeft_ -= cost;
+  claim(treeBytesPerWord * (value.after_element() - value.json_index));
+}
+
+void Decoder::claim(std::size_t bytes) const {
+  if (bytes > document_->structureLeft_) document_->failForSize(path());
+  document_->structureLeft_ -= bytes;
 }
 
 std::string Decoder::path() const {

@@ -75,6 +75,9 @@ class Decoder {
   /// Takes what a tree of this value may cost from the document's budget, before the tree is built. A value
   /// past what is left fails as refused for its size.
   void claimTree() const;
+  /// Takes `bytes` from the document's budget, as `claimTree` does, for what a value is about to be read
+  /// into.
+  void claim(std::size_t bytes) const;
 
   [[noreturn]] void fail(DecodingError::Kind kind, std::string debugDescription) const;
   [[noreturn]] void failCorrupted(std::string debugDescription,
@@ -141,6 +144,10 @@ class Document {
 
   Decoder root() const { return {this, root_}; }
 
+  /// What the values read so far have claimed, trees kept whole and lists: about what they hold in memory, at
+  /// most.
+  std::size_t claimedBytes() const { return claimBudget_ - structureLeft_; }
+
  private:
   friend class Decoder;
   struct Parser;
@@ -150,7 +157,8 @@ class Document {
   Options options_;
   std::unique_ptr<Parser> parser_;
   Decoder::Position root_;
-  /// What trees kept whole may still take, of the budget that the parse left.
+  /// What the values read may claim, of the budget that the parse left, and what they may still claim.
+  std::size_t claimBudget_ = 0;
   mutable std::size_t structureLeft_ = 0;
 };
 

@@ -18,19 +18,24 @@ namespace {
 using QuorvoAIAPI::StreamingEvent;
 using Events = platform::AsyncStream<StreamingEvent>;
 
-/// What a decoded event holds: about its text in values, and its own size, which even the smallest has and
-/// which dwarfs a short line.
-std::size_t weightOf(std::string_view payload) { return payload.size() + sizeof(StreamingEvent); }
+/// What a decoded event holds: about its text in values, its own size, which even the smallest has and which
+/// dwarfs a short line, and what its trees and lists claimed, which may come to many times their text.
+std::size_t weightOf(std::string_view payload, std::size_t claimedBytes = 0) {
+  return payload.size() + sizeof(StreamingEvent) + claimedBytes;
+}
 
-/// False, with nothing appended, for an error event or a payload that does not decode.
-bool appendOrdinaryEvent(std::string_view payload, std::vector<StreamingEvent>& events) {
+/// The weight of the event appended, or nothing, with nothing appended, for an error event or a payload that
+/// does not decode.
+std::optional<std::size_t> appendOrdinaryEvent(std::string_view payload,
+                                               std::vector<StreamingEvent>& events) {
   try {
-    const StreamingEvent& event = events.emplace_back(json::decode<StreamingEvent>(payload, aiCoding));
-    if (!event.is<StreamingEvent::Response::Error>()) return true;
+    const json::Document document(payload, aiCoding);
+    const StreamingEvent& event = events.emplace_back(document.root().as<StreamingEvent>());
+    if (!event.is<StreamingEvent::Response::Error>()) return weightOf(payload, document.claimedBytes());
     events.pop_back();
   } catch (const json::DecodingError&) {
   }
-  return false;
+  return std::nullopt;
 }
 
 /// A line that ends the stream is quoted in its error, so it is read a second time, without the bearer token.
@@ -80,12 +85,14 @@ Task<> readEvents(ByteStream source, Events::Producer events,
       std::size_t eventsOfChunk = 0;
       while (auto payload = parser.nextPayload(*chunk)) {
         if (cancellation.stop_requested()) throw platform::CancellationError();
-        decodedWeight += weightOf(*payload);
         ++eventsOfChunk;
-        if (!appendOrdinaryEvent(*payload, decoded)) {
+        if (auto weight = appendOrdinaryEvent(*payload, decoded)) {
+          decodedWeight += *weight;
+        } else {
           StreamingEvent event = decodeRedacted(*payload, source.request, *logger);
           checkErrorEvent(event, source.request, source.response);
           decoded.push_back(std::move(event));
+          decodedWeight += weightOf(*payload);
         }
         if (decodedWeight >= mostBatchWeight) co_await handOver();
       }

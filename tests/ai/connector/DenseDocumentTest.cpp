@@ -17,11 +17,12 @@ enum class Road { mainStream, legacyStream, answer };
 struct Shape {
   const char* name;
   Road road;
-  /// The document up to its bulk, which is an array of zeros.
+  /// The document up to its bulk, which is an array of zeros unless said otherwise.
   std::string start;
   std::size_t bytes;
   std::string end;
   std::int64_t mostGrowthKilobytes;
+  std::string piece = ",0";
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
@@ -32,6 +33,11 @@ const std::string textDelta = R"(data: {"type":"response.output_text.delta","ite
 const std::string answerWithUnknownItem = R"({"id":"r","object":"response","created_at":1,"model":"small",)"
                                           R"("status":"completed","parallel_tool_calls":true,)"
                                           R"("output":[{"type":"novelty","id":"n","bulk":[0)";
+
+const std::string fileSearchResults =
+    R"({"id":"r","object":"response","created_at":1,"model":"small","status":"completed",)"
+    R"("parallel_tool_calls":true,"output":[{"type":"file_search_call","id":"f","status":"completed",)"
+    R"("queries":[],"results":[{})";
 
 const Shape shapes[] = {
     // Parsed, but its tree is not built.
@@ -45,6 +51,8 @@ const Shape shapes[] = {
     {"UnknownMember31MB", Road::mainStream, textDelta + R"("bulk":[0)", 31 * megabyte, "]}\n\n", 256'000},
     {"Answer8MB", Road::answer, answerWithUnknownItem, 8 * megabyte, "]}]}", 128'000},
     {"Answer90MB", Road::answer, answerWithUnknownItem, 90 * megabyte, "]}]}", 256'000},
+    // Known, but each empty element becomes a value of many fields.
+    {"AnswerOfEmptyResults5MB", Road::answer, fileSearchResults, 5 * megabyte, "]}]}", 128'000, ",{}"},
 };
 
 Task<> readStream(std::shared_ptr<QuorvoAIResponsesAPIProtocol> responses) {
@@ -78,8 +86,9 @@ TEST_P(DenseDocumentTest, IsRefusedForItsSizeAtLittleCost) {
   ASSERT_FALSE(travel()) << "a normal call";
   const std::int64_t before = processStatusKilobytes("VmHWM");
 
-  service.script("/ai", {.body = shape.start,
-                         .fill = Answer::Fill{.piece = ",0", .bytes = shape.bytes, .after = shape.end}});
+  service.script("/ai",
+                 {.body = shape.start,
+                  .fill = Answer::Fill{.piece = shape.piece, .bytes = shape.bytes, .after = shape.end}});
   std::optional<AnyError> error = travel();
   ASSERT_TRUE(error) << "the document was read whole";
   // As for a malformed document.

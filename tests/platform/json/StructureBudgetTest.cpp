@@ -45,6 +45,21 @@ constinit const Fields<Kept> Kept::codingKeys = {
     field<&Kept::tags>("tags"),
 };
 
+struct Wide {
+  std::optional<std::string> name;
+  std::optional<std::string> title;
+  std::optional<std::string> text;
+  std::optional<std::vector<int>> numbers;
+  static const Fields<Wide> codingKeys;
+};
+
+constinit const Fields<Wide> Wide::codingKeys = {
+    field<&Wide::name>("name"),
+    field<&Wide::title>("title"),
+    field<&Wide::text>("text"),
+    field<&Wide::numbers>("numbers"),
+};
+
 /// The path of a refusal for size, or nothing if the text decodes.
 template <class T>
 std::optional<std::string> refusal(const std::string& text) {
@@ -98,7 +113,29 @@ TEST(StructureBudget, ClaimsTheTreesOfValuesKeptWholeFromWhatTheParseLeft) {
 
   EXPECT_EQ(refusal<Value>(zeros(200)), "") << "the whole document kept whole";
   EXPECT_EQ(refusal<Counted>(R"({"note": "", "numbers": )" + zeros(200) + "}"), std::nullopt)
-      << "plain fields claim nothing";
+      << "plain fields claim little";
+}
+
+TEST(StructureBudget, ClaimsTheElementsOfAListFromWhatTheParseLeft) {
+  std::string empties = "[{}";
+  for (int index = 1; index < 300; ++index) empties += ",{}";
+  empties += "]";
+  // Each empty object becomes a value of many fields, many times its three bytes.
+  EXPECT_EQ(refusal<std::vector<Wide>>(empties), "");
+  EXPECT_EQ(decode<std::vector<Wide>>("[{},{}]", small).size(), 2UZ);
+}
+
+TEST(StructureBudget, TellsWhatTheValuesReadHaveClaimed) {
+  // A reader that holds a decoded value weighs it by this, not by its text.
+  auto claimed = []<class T>(const std::string& text, T) {
+    const Document document(text);
+    document.root().as<T>();
+    return document.claimedBytes();
+  };
+  EXPECT_EQ(claimed(R"({"note": "", "numbers": )" + zeros(60) + "}", Counted{}), 60 * sizeof(int));
+  const std::size_t one = claimed(R"({"first": )" + zeros(60) + "}", Kept{});
+  EXPECT_GT(one, 60 * sizeof(Value));
+  EXPECT_EQ(claimed(R"({"first": )" + zeros(60) + R"(, "second": )" + zeros(60) + "}", Kept{}), 2 * one);
 }
 
 }  // namespace
