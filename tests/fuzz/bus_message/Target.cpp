@@ -1,5 +1,6 @@
 // An input is a message that a peer sends on the bus: `signature body`, the body in hex, and optionally
-// ` type count element`, one more argument, an array of that many copies of the element. The fuzzer plays the
+// ` type count element`: then the message starts with one more argument, an array of that many copies of the
+// element. The fuzzer plays the
 // bus daemon to a connection of ours, so the bytes travel as any peer's would. The message either decodes or is
 // refused with a `BusError`; it is refused for its size only when the values read so far would take more than
 // their budget, and a longer array of the same element decodes to the same values, repeated.
@@ -233,11 +234,30 @@ std::optional<std::string> fromHex(std::string_view hex) {
   return bytes;
 }
 
-/// The boundary that an array's first element starts on.
+/// The boundary that a value of this type starts on.
 std::size_t alignmentOf(char type) {
   if (std::string_view("xtd({").contains(type)) return 8;
   if (std::string_view("nq").contains(type)) return 2;
   return std::string_view("ygv").contains(type) ? 1 : 4;
+}
+
+/// The length of the one complete type that a signature starts with, or 0 if it starts with none.
+std::size_t typeLength(std::string_view signature) {
+  if (signature.starts_with('a')) {
+    const std::size_t element = typeLength(signature.substr(1));
+    return element == 0 ? 0 : 1 + element;
+  }
+  if (signature.starts_with('(') || signature.starts_with('{')) {
+    const char close = signature[0] == '(' ? ')' : '}';
+    for (std::size_t at = 1; at < signature.size();) {
+      if (signature[at] == close) return at + 1;
+      const std::size_t field = typeLength(signature.substr(at));
+      if (field == 0) return 0;
+      at += field;
+    }
+    return 0;
+  }
+  return !signature.empty() && std::string_view("ybnqiuxtdhsogv").contains(signature[0]) ? 1 : 0;
 }
 
 /// A body of a few kilobytes, with an array of copies of up to this many bytes.
@@ -251,7 +271,9 @@ std::optional<Message> messageOf(std::string_view input, std::optional<std::size
     words.push_back(input.substr(start, end - start));
     start = end + 1;
   }
-  if (words.size() != 2 && words.size() != 5) return std::nullopt;
+  // A signature has at most 255 characters.
+  if ((words.size() != 2 && words.size() != 5) || words[0].size() + (words.size() == 5 ? words[2].size() : 0) >= 255)
+    return std::nullopt;
   Message message{.signature = std::string(words[0])};
   auto body = fromHex(words[1]);
   if (!body) return std::nullopt;
@@ -259,16 +281,17 @@ std::optional<Message> messageOf(std::string_view input, std::optional<std::size
 
   auto element = fromHex(words[4]);
   std::size_t count = 0;
-  if (!element || words[2].empty() ||
+  // An `ay` is one value, however long.
+  if (!element || words[2].empty() || typeLength(words[2]) != words[2].size() || words[2] == "y" ||
       std::from_chars(words[3].data(), words[3].data() + words[3].size(), count).ptr !=
           words[3].data() + words[3].size())
     return std::nullopt;
-  // Each copy starts on the same boundary, so that each reads the same; the last has no padding after it.
+  // Each copy starts on the same boundary, and so does the rest of the body, where its first value does: so
+  // each copy reads the same, and so does the rest, however many copies there are.
   const std::size_t padded = (element->size() + 7) / 8 * 8;
   message.copies = element->empty() ? 0 : std::min(copies.value_or(count), mostArrayBytes / padded);
-  message.signature += 'a';
-  message.signature += words[2];
-  Wire wire{*body};
+  message.signature = 'a' + std::string(words[2]) + message.signature;
+  Wire wire;
   wire.uint32(static_cast<std::uint32_t>(message.copies == 0 ? 0 : (message.copies - 1) * padded + element->size()));
   wire.align(alignmentOf(words[2][0]));
   const std::size_t start = wire.bytes.size();
@@ -276,7 +299,8 @@ std::optional<Message> messageOf(std::string_view input, std::optional<std::size
     wire.bytes.resize(start + copy * padded);
     wire.bytes += *element;
   }
-  message.body = std::move(wire.bytes);
+  if (!words[0].empty()) wire.align(alignmentOf(words[0][0]));
+  message.body = std::move(wire.bytes) + *body;
   return message;
 }
 
@@ -294,9 +318,9 @@ std::optional<Repeated> repeatedOf(PlayedBus& bus, std::string_view input) {
     if (!delivered || !*delivered) return std::nullopt;
     read[copies - 1] = std::move((*delivered)->arguments);
   }
-  const BusValues& two = read[1]->back().elements();
-  const std::size_t first = read[0]->back().elements().size();
-  require(first <= two.size() && std::equal(two.begin(), two.begin() + first, read[0]->back().elements().begin()),
+  const BusValues& two = read[1]->front().elements();
+  const std::size_t first = read[0]->front().elements().size();
+  require(first <= two.size() && std::equal(two.begin(), two.begin() + first, read[0]->front().elements().begin()),
           "a copy reads the same before another");
   return Repeated{std::move(*read[0]), {two.begin() + first, two.end()}};
 }
@@ -304,11 +328,11 @@ std::optional<Repeated> repeatedOf(PlayedBus& bus, std::string_view input) {
 bool passesBudget(const Repeated& repeated, std::size_t copies) {
   Tally tally;
   const BusValues& arguments = repeated.once;
-  for (std::size_t at = 0; at + 1 < arguments.size(); ++at) tally.add(arguments[at]);
-  for (const BusValue& element : arguments.back().elements()) tally.add(element);
+  for (const BusValue& element : arguments.front().elements()) tally.add(element);
   for (std::size_t copy = 1; copy < copies; ++copy)
     for (const BusValue& element : repeated.further) tally.add(element);
-  tally.charge(arguments.back());
+  tally.charge(arguments.front());
+  for (std::size_t at = 1; at < arguments.size(); ++at) tally.add(arguments[at]);
   return tally.passed();
 }
 
@@ -317,7 +341,7 @@ bool passesBudget(const Repeated& repeated, std::size_t copies) {
 bool fuzz(std::string_view input) {
   static PlayedBus bus;
   const std::optional<Message> message = messageOf(input);
-  if (!message || message->signature.size() > 255) return false;
+  if (!message) return false;
   const auto delivered = bus.deliver(*message);
   if (!delivered) return false;
   // Only an array of many copies can come near the budget: the rest of the body is a few kilobytes.
@@ -340,12 +364,13 @@ bool fuzz(std::string_view input) {
   require(!tally.passed(), "values past the budget are refused");
   if (message->copies > 2) {
     require(repeated.has_value(), "what decodes in many copies decodes in one and two");
-    const BusValues& once = repeated->once.back().elements();
-    const BusValues& all = arguments.back().elements();
+    const BusValues& once = repeated->once.front().elements();
+    const BusValues& all = arguments.front().elements();
     const std::size_t each = repeated->further.size();
     require(all.size() == once.size() + (message->copies - 1) * each &&
-                std::equal(once.begin(), once.end(), all.begin()),
-            "each copy reads as the others");
+                std::equal(once.begin(), once.end(), all.begin()) &&
+                std::equal(arguments.begin() + 1, arguments.end(), repeated->once.begin() + 1),
+            "each copy reads as the others, and the rest as before");
     for (std::size_t at = once.size(); at < all.size(); ++at)
       require(all[at] == repeated->further[(at - once.size()) % each], "each copy reads as the others");
   }
