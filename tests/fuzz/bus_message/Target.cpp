@@ -1,9 +1,8 @@
-// An input is a message that a peer sends on the bus: `signature body`, the body in hex, and optionally
-// ` type count element`: then the message starts with one more argument, an array of that many copies of the
-// element. The fuzzer plays the
-// bus daemon to a connection of ours, so the bytes travel as any peer's would. The message either decodes or is
+// An input is a message that a peer sends on the bus: `signature body`, the body in hex, or `type count
+// element`, an array of that many copies of the element, which is what comes near the budget. The fuzzer plays
+// the bus daemon to a connection of ours, so the bytes travel as any peer's would. A message either decodes or is
 // refused with a `BusError`; it is refused for its size only when the values read so far would take more than
-// their budget, and a longer array of the same element decodes to the same values, repeated.
+// their budget, and an array of copies of an element decodes to its values, repeated.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -82,7 +81,10 @@ std::string signalOf(std::uint32_t serial, std::string_view member, std::string_
 struct Message {
   std::string signature;
   std::string body;
-  std::size_t copies = 0;  ///< Of the element of the last argument, if there is one.
+  /// Of an array of copies: the element, the bytes from one copy to the next, and how many there are.
+  std::string element;
+  std::size_t stride = 0;
+  std::size_t copies = 0;
 };
 
 /// The bus, as far as one connection of ours sees it: it says hello, then delivers whatever it is given.
@@ -260,10 +262,10 @@ std::size_t typeLength(std::string_view signature) {
   return !signature.empty() && std::string_view("ybnqiuxtdhsogv").contains(signature[0]) ? 1 : 0;
 }
 
-/// A body of a few kilobytes, with an array of copies of up to this many bytes.
+/// What an array of copies may come to, far past the budget of the values of its densest element.
 constexpr std::size_t mostArrayBytes = 4UZ * 1024 * 1024;
 
-/// The message of the input, with its last argument of `copies` elements instead.
+/// The message of the input: either its signature and body, or an array of copies.
 std::optional<Message> messageOf(std::string_view input, std::optional<std::size_t> copies = {}) {
   std::vector<std::string_view> words;
   for (std::size_t start = 0; start <= input.size();) {
@@ -272,68 +274,45 @@ std::optional<Message> messageOf(std::string_view input, std::optional<std::size
     start = end + 1;
   }
   // A signature has at most 255 characters.
-  if ((words.size() != 2 && words.size() != 5) || words[0].size() + (words.size() == 5 ? words[2].size() : 0) >= 255)
-    return std::nullopt;
-  Message message{.signature = std::string(words[0])};
-  auto body = fromHex(words[1]);
-  if (!body) return std::nullopt;
-  if (words.size() == 2) return message.body = *body, message;
+  if ((words.size() != 2 && words.size() != 3) || words[0].size() >= 255) return std::nullopt;
+  auto bytes = fromHex(words.back());
+  if (!bytes) return std::nullopt;
+  if (words.size() == 2) return Message{.signature = std::string(words[0]), .body = std::move(*bytes)};
 
-  auto element = fromHex(words[4]);
+  const std::string_view type = words[0];
   std::size_t count = 0;
   // An `ay` is one value, however long.
-  if (!element || words[2].empty() || typeLength(words[2]) != words[2].size() || words[2] == "y" ||
-      std::from_chars(words[3].data(), words[3].data() + words[3].size(), count).ptr !=
-          words[3].data() + words[3].size())
+  if (bytes->empty() || typeLength(type) != type.size() || type == "y" ||
+      std::from_chars(words[1].data(), words[1].data() + words[1].size(), count).ptr !=
+          words[1].data() + words[1].size())
     return std::nullopt;
-  // Each copy starts on the same boundary, and so does the rest of the body, where its first value does: so
-  // each copy reads the same, and so does the rest, however many copies there are.
-  const std::size_t padded = (element->size() + 7) / 8 * 8;
-  message.copies = element->empty() ? 0 : std::min(copies.value_or(count), mostArrayBytes / padded);
-  message.signature = 'a' + std::string(words[2]) + message.signature;
+  // Each copy starts on the same boundary, so that each reads as the first if that reads to its end; the last
+  // has no padding after it, which an array does not hold.
+  Message message{.signature = 'a' + std::string(type), .element = std::move(*bytes)};
+  message.stride = (message.element.size() + 7) / 8 * 8;
+  message.copies = std::min(copies.value_or(count), mostArrayBytes / message.stride);
   Wire wire;
-  wire.uint32(static_cast<std::uint32_t>(message.copies == 0 ? 0 : (message.copies - 1) * padded + element->size()));
-  wire.align(alignmentOf(words[2][0]));
+  wire.uint32(static_cast<std::uint32_t>(message.copies == 0 ? 0
+                                                             : (message.copies - 1) * message.stride +
+                                                                   message.element.size()));
+  wire.align(alignmentOf(type[0]));
   const std::size_t start = wire.bytes.size();
   for (std::size_t copy = 0; copy < message.copies; ++copy) {
-    wire.bytes.resize(start + copy * padded);
-    wire.bytes += *element;
+    wire.bytes.resize(start + copy * message.stride);
+    wire.bytes += message.element;
   }
-  if (!words[0].empty()) wire.align(alignmentOf(words[0][0]));
-  message.body = std::move(wire.bytes) + *body;
+  message.body = std::move(wire.bytes);
   return message;
 }
 
-/// What a message of many copies reads as: the values of a single copy, then what each further copy adds, which
-/// two copies tell. Nothing if either does not decode.
-struct Repeated {
-  BusValues once;
-  BusValues further;
-};
-
-std::optional<Repeated> repeatedOf(PlayedBus& bus, std::string_view input) {
-  std::optional<BusValues> read[2];
-  for (std::size_t copies : {1, 2}) {
-    const auto delivered = bus.deliver(*messageOf(input, copies));
-    if (!delivered || !*delivered) return std::nullopt;
-    read[copies - 1] = std::move((*delivered)->arguments);
-  }
-  const BusValues& two = read[1]->front().elements();
-  const std::size_t first = read[0]->front().elements().size();
-  require(first <= two.size() && std::equal(two.begin(), two.begin() + first, read[0]->front().elements().begin()),
-          "a copy reads the same before another");
-  return Repeated{std::move(*read[0]), {two.begin() + first, two.end()}};
-}
-
-bool passesBudget(const Repeated& repeated, std::size_t copies) {
-  Tally tally;
-  const BusValues& arguments = repeated.once;
-  for (const BusValue& element : arguments.front().elements()) tally.add(element);
-  for (std::size_t copy = 1; copy < copies; ++copy)
-    for (const BusValue& element : repeated.further) tally.add(element);
-  tally.charge(arguments.front());
-  for (std::size_t at = 1; at < arguments.size(); ++at) tally.add(arguments[at]);
-  return tally.passed();
+/// The values of one copy, if each copy of the element reads as they do: those of the first read to its end,
+/// and what lies between copies only aligns the next.
+std::optional<BusValues> valuesOfEachCopy(PlayedBus& bus, std::string_view input, const Message& message) {
+  const std::size_t boundary = alignmentOf(message.signature[1]);
+  if ((message.element.size() + boundary - 1) / boundary * boundary != message.stride) return std::nullopt;
+  const auto delivered = bus.deliver(*messageOf(input, 1));
+  if (!delivered || !*delivered) return std::nullopt;
+  return (*delivered)->arguments.front().elements();
 }
 
 }  // namespace
@@ -344,16 +323,22 @@ bool fuzz(std::string_view input) {
   if (!message) return false;
   const auto delivered = bus.deliver(*message);
   if (!delivered) return false;
-  // Only an array of many copies can come near the budget: the rest of the body is a few kilobytes.
-  const std::optional<Repeated> repeated = message->copies > 2 ? repeatedOf(bus, input) : std::nullopt;
+  const std::optional<BusValues> each =
+      message->copies > 1 ? valuesOfEachCopy(bus, input, *message) : std::nullopt;
 
   if (!*delivered) {
     if (delivered->error().name() != BusError::limitsExceeded) {
-      require(!repeated, "more copies of what decodes decode as well, unless too many");
+      require(!each, "copies of an element that decodes decode, unless there are too many");
       return false;
     }
-    require(repeated && passesBudget(*repeated, message->copies),
-            "a message is refused for its size only when its values pass the budget");
+    // Only an array of copies comes near the budget, and only a repeated one tells what the values so far are.
+    require(message->copies > 0, "a message of a few kilobytes is never refused for its size");
+    if (!each) return false;
+    Tally tally;
+    for (std::size_t copy = 0; copy < message->copies; ++copy)
+      for (const BusValue& value : *each) tally.add(value);
+    tally.charge(BusValue::array(message->signature.substr(1), {}));
+    require(tally.passed(), "a message is refused for its size only when its values pass the budget");
     return false;
   }
 
@@ -362,17 +347,11 @@ bool fuzz(std::string_view input) {
   Tally tally;
   for (const BusValue& argument : arguments) tally.add(argument);
   require(!tally.passed(), "values past the budget are refused");
-  if (message->copies > 2) {
-    require(repeated.has_value(), "what decodes in many copies decodes in one and two");
-    const BusValues& once = repeated->once.front().elements();
+  if (each) {
     const BusValues& all = arguments.front().elements();
-    const std::size_t each = repeated->further.size();
-    require(all.size() == once.size() + (message->copies - 1) * each &&
-                std::equal(once.begin(), once.end(), all.begin()) &&
-                std::equal(arguments.begin() + 1, arguments.end(), repeated->once.begin() + 1),
-            "each copy reads as the others, and the rest as before");
-    for (std::size_t at = once.size(); at < all.size(); ++at)
-      require(all[at] == repeated->further[(at - once.size()) % each], "each copy reads as the others");
+    require(all.size() == message->copies * each->size(), "each copy reads as the first");
+    for (std::size_t at = 0; at < all.size(); ++at)
+      require(all[at] == (*each)[at % each->size()], "each copy reads as the first");
   }
   return true;
 }
