@@ -1,8 +1,8 @@
 // An input is a message that a peer sends on the bus: `signature body`, the body in hex, or `type count
-// element`, an array of that many copies of the element, which is what comes near the budget. The fuzzer plays
-// the bus daemon to a connection of ours, so the bytes travel as any peer's would. A message either decodes or is
-// refused with a `BusError`; it is refused for its size only when the values read so far would take more than
-// their budget, and an array of copies of an element decodes to its values, repeated.
+// element`, an array of that many copies of the element, which is what comes near the budget. The fuzzer
+// plays the bus daemon to a connection of ours, so the bytes travel as any peer's would. A message either
+// decodes or is refused with a `BusError`; it is refused for its size only when the values read so far would
+// take more than their budget, and an array of copies of an element decodes to its values, repeated.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -13,7 +13,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <expected>
-#include <filesystem>
+#include <string>
 
 #include "platform/base/Limits.h"
 #include "platform/bus/BusSocket.h"
@@ -91,16 +91,16 @@ struct Message {
 class PlayedBus {
  public:
   PlayedBus() {
-    std::string folder = std::filesystem::temp_directory_path() / "quorvo-bus-XXXXXX";
-    require(mkdtemp(folder.data()) != nullptr, "a folder for the bus");
+    // An abstract socket, which leaves no file behind.
+    const std::string name = "quorvo-test-bus-" + std::to_string(getpid());
     sockaddr_un address{.sun_family = AF_UNIX};
-    const std::string path = folder + "/socket";
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    name.copy(address.sun_path + 1, sizeof address.sun_path - 2);
     listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    require(bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+    require(bind(listener_, reinterpret_cast<sockaddr*>(&address),
+                 offsetof(sockaddr_un, sun_path) + 1 + name.size()) == 0 &&
                 listen(listener_, 1) == 0,
             "a socket for the bus");
-    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + path).c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:abstract=" + name).c_str(), 1);
     connect();
   }
 
@@ -171,7 +171,8 @@ class PlayedBus {
 };
 
 /// Follows values in the order that the decoder takes them, each after what it holds, and tells whether what
-/// they take in memory so far ever passed the budget: each takes a value's own size, its signature and its text.
+/// they take in memory so far ever passed the budget: each takes a value's own size, its signature and its
+/// text.
 class Tally {
  public:
   void add(const BusValue& value) {
@@ -282,7 +283,7 @@ std::optional<Message> messageOf(std::string_view input, std::optional<std::size
   const std::string_view type = words[0];
   std::size_t count = 0;
   // An `ay` is one value, however long.
-  if (bytes->empty() || typeLength(type) != type.size() || type == "y" ||
+  if (bytes->empty() || type.empty() || typeLength(type) != type.size() || type == "y" ||
       std::from_chars(words[1].data(), words[1].data() + words[1].size(), count).ptr !=
           words[1].data() + words[1].size())
     return std::nullopt;
@@ -292,9 +293,8 @@ std::optional<Message> messageOf(std::string_view input, std::optional<std::size
   message.stride = (message.element.size() + 7) / 8 * 8;
   message.copies = std::min(copies.value_or(count), mostArrayBytes / message.stride);
   Wire wire;
-  wire.uint32(static_cast<std::uint32_t>(message.copies == 0 ? 0
-                                                             : (message.copies - 1) * message.stride +
-                                                                   message.element.size()));
+  wire.uint32(static_cast<std::uint32_t>(
+      message.copies == 0 ? 0 : (message.copies - 1) * message.stride + message.element.size()));
   wire.align(alignmentOf(type[0]));
   const std::size_t start = wire.bytes.size();
   for (std::size_t copy = 0; copy < message.copies; ++copy) {
@@ -331,7 +331,8 @@ bool fuzz(std::string_view input) {
       require(!each, "copies of an element that decodes decode, unless there are too many");
       return false;
     }
-    // Only an array of copies comes near the budget, and only a repeated one tells what the values so far are.
+    // Only an array of copies comes near the budget, and only a repeated one tells what the values so far
+    // are.
     require(message->copies > 0, "a message of a few kilobytes is never refused for its size");
     if (!each) return false;
     Tally tally;
