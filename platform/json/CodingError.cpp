@@ -59,6 +59,12 @@ DecodingError::DecodingError(Kind kind, std::string codingPath, std::string debu
                             std::move(underlyingError))),
       kind_(kind) {}
 
+DecodingError DecodingError::refusedForSize(std::string codingPath, std::string debugDescription) {
+  DecodingError error(Kind::dataCorrupted, std::move(codingPath), std::move(debugDescription));
+  error.isRefusedForSize_ = true;
+  return error;
+}
+
 std::string DecodingError::codingPath() const { return textOf(*this, codingPathKey); }
 std::string DecodingError::debugDescription() const { return textOf(*this, NSDebugDescriptionErrorKey); }
 std::string DecodingError::description() const { return describeFailure(failureOf(kind_), *this); }

@@ -15,7 +15,13 @@ class DecodingError : public TypedError<DecodingError> {
   DecodingError(Kind kind, std::string codingPath, std::string debugDescription,
                 std::optional<AnyError> underlyingError = {});
 
+  /// A document refused for what reading it would cost, not for its form. It fails as a malformed one does,
+  /// and whoever reads a value in more than one shape passes it on as it stands: another shape would fare no
+  /// better, nor would the document's cost be less.
+  static DecodingError refusedForSize(std::string codingPath, std::string debugDescription);
+
   Kind kind() const { return kind_; }
+  bool isRefusedForSize() const { return isRefusedForSize_; }
   /// Where the value is or should be, as in `output[2].content`; empty for the whole document.
   std::string codingPath() const;
   std::string debugDescription() const;
@@ -23,6 +29,7 @@ class DecodingError : public TypedError<DecodingError> {
 
  private:
   Kind kind_;
+  bool isRefusedForSize_ = false;
 };
 
 /// A value that JSON cannot carry.

@@ -211,8 +211,8 @@ Document::Document(std::string_view text, Options options)
 }
 
 void Document::failForSize(std::string codingPath) const {
-  throw DecodingError(
-      DecodingError::Kind::dataCorrupted, std::move(codingPath),
+  throw DecodingError::refusedForSize(
+      std::move(codingPath),
       fmt::format("The given data was refused for its size: reading it would take more than {} "
                   "MiB beyond its text.",
                   options_.mostStructureBytes / (1024 * 1024)));

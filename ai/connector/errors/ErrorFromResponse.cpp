@@ -18,7 +18,8 @@ AnyError firstThatFits(const json::Decoder& body) {
   } else {
     try {
       return body.as<Shape>();
-    } catch (const json::DecodingError&) {
+    } catch (const json::DecodingError& error) {
+      if (error.isRefusedForSize()) throw;
       return firstThatFits<Others...>(body);
     }
   }

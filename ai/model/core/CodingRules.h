@@ -29,7 +29,8 @@ template <class Shape>
 Shape decodeShape(const json::Decoder& in, const char* complaint) {
   try {
     return in.as<Shape>();
-  } catch (const json::DecodingError&) {
+  } catch (const json::DecodingError& cause) {
+    if (cause.isRefusedForSize()) throw;
     in.failCorrupted(complaint);
   }
 }

@@ -6,7 +6,8 @@ Instructions Instructions::decode(const json::Decoder& in) {
   if (in.kind() != json::Decoder::Kind::array) return string(in.as<std::string>());
   try {
     return inputItemList(in.as<std::vector<Input>>());
-  } catch (const json::DecodingError&) {
+  } catch (const json::DecodingError& cause) {
+    if (cause.isRefusedForSize()) throw;
     in.failExpecting("a string");
   }
 }

@@ -13,6 +13,7 @@ Prompt::VariableValue Prompt::VariableValue::decode(const json::Decoder& in) {
   try {
     return input(in.as<Input::Message::Content>());
   } catch (const json::DecodingError& cause) {
+    if (cause.isRefusedForSize()) throw;
     in.failCorrupted("Expected a string or input message content value", cause);
   }
 }
