@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/base/Text.h"
 #include "platform/http/curl/RequestRules.h"
 #include "platform/http/curl/TLSClose.h"
 
@@ -47,9 +48,7 @@ Value infoOf(CURL* easy, CURLINFO key) {
 bool isDelimitedByClose(const HTTPURLResponse& head, std::string_view method) {
   if (method == "HEAD" || head.statusCode == 204 || head.statusCode == 304 || isRedirect(head)) return false;
   if (head.headers.contains("Content-Length")) return false;
-  std::string coding = head.headers.value("Transfer-Encoding").value_or("");
-  for (char& c : coding) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return !coding.contains("chunked");
+  return !lowercasedASCII(head.headers.value("Transfer-Encoding").value_or("")).contains("chunked");
 }
 
 int reportStep(void* receiver, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
