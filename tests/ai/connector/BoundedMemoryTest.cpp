@@ -17,13 +17,6 @@ using platform::URLError;
 constexpr std::size_t gibibyte = 1UZ << 30;
 constexpr std::int64_t mostGrowthKilobytes = 128'000;
 
-/// Records how far the process's peak has grown since it was `before`, and holds that to the bound.
-void expectLittlePeakGrowthSince(std::int64_t before, std::int64_t mostKilobytes = mostGrowthKilobytes) {
-  const std::int64_t growth = processStatusKilobytes("VmHWM") - before;
-  testing::Test::RecordProperty("peakGrowthKilobytes", std::to_string(growth));
-  if (!hasOwnAllocator) EXPECT_LE(growth, mostKilobytes);
-}
-
 enum class Road { mainStream, legacyStream, call, token };
 
 struct Shape {
@@ -125,7 +118,7 @@ TEST_P(BoundedMemoryTest, AnEndlessAnswerFailsTheCallAtLittleCost) {
   shape.check(*error);
   EXPECT_TRUE(eventually([&] { return service.openAnswers() == 0; })) << "the transfer goes on";
 
-  expectLittlePeakGrowthSince(before);
+  expectPeakGrowthSince(before, mostGrowthKilobytes);
 }
 
 /// A consumer slower than any server: it takes each event only once the service has to wait for the client.
@@ -188,7 +181,7 @@ TEST_P(SlowConsumerTest, HoldsBackTheServerInsteadOfFillingTheHost) {
   }
   EXPECT_LT(sent, mostSentBytes) << "the transfer was drained into the host";
   RecordProperty("sentBytes", std::to_string(sent));
-  expectLittlePeakGrowthSince(before, GetParam().mostGrowthKilobytes);
+  expectPeakGrowthSince(before, GetParam().mostGrowthKilobytes);
 
   events->cancel();
   EXPECT_TRUE(eventually([this] { return service.openAnswers() == 0; })) << "the transfer goes on";

@@ -50,9 +50,7 @@ TEST(FailedCalls, LeaveNothingOfTheirAnswersBehindTillTheMetricsAreSent) {
     service.script("/ai", {.status = 400, .body = refusal});
     ASSERT_EQ(failureOf<QuorvoAIError>(ai.models()->list()).code(), QuorvoAIError::ErrorCode::general);
   }
-  const std::int64_t growth = processStatusKilobytes("VmHWM") - before;
-  RecordProperty("peakGrowthKilobytes", std::to_string(growth));
-  if (!hasOwnAllocator) EXPECT_LE(growth, mostGrowthKilobytes);
+  expectPeakGrowthSince(before, mostGrowthKilobytes);
 
   clock->advance(300s);
   EXPECT_TRUE(eventually([&] {

@@ -46,9 +46,7 @@ TEST_P(AgentAnswerMemoryTest, CostsAFewTimesItsSizeAndFailsOnlyItsCallWhenPacked
   agent.script(provideCode, fmt::format(R"({{"bulk": {{"signature": "{}", "count": {}, "text": "{}"}}}})",
                                         shape.signature, shape.count, shape.text));
   XPCResult<std::string> result = requestCode();
-  const std::int64_t growth = processStatusKilobytes("VmHWM") - before;
-  RecordProperty("peakGrowthKilobytes", std::to_string(growth));
-  if (!hasOwnAllocator) EXPECT_LE(growth, shape.mostGrowthKilobytes);
+  expectPeakGrowthSince(before, shape.mostGrowthKilobytes);
   if (!shape.isRefused) {
     EXPECT_EQ(result, "development-code");
     return;
