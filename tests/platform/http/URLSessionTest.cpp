@@ -274,6 +274,34 @@ TEST_F(URLSessionTest, ARedirectTakesNoCredentialElsewhere) {
   EXPECT_EQ(failure(get()), Code::httpTooManyRedirects);
 }
 
+TEST_F(URLSessionTest, ARedirectsBodyIsHeldToALimitAndIsNoProgress) {
+  auto redirect = [](Answer answer) {
+    answer.status = 307;
+    answer.headers = {{"Location", "/kept"}};
+    return answer;
+  };
+  service.script("/kept", {.body = "here", .times = Answer::always});
+  service.script("/", redirect({.body = std::string(mostRedirectBodyBytes, 'x')}));
+  EXPECT_EQ(runMainLoop(session.data(get())).data.view(), "here");
+
+  // Read to its end, it would be followed: only its limit ends the call soon.
+  constexpr std::int64_t fillBytes = 64 << 20;
+  service.script("/", redirect({.fill = Answer::Fill{.bytes = fillBytes}, .times = 3}));
+  const std::int64_t sentBefore = service.sending().bytes;
+  EXPECT_EQ(failureOf<URLError>(session.data(get())).code(), Code::badServerResponse);
+  EXPECT_EQ(failureOf<URLError>(streamWhole(get())).code(), Code::badServerResponse);
+  EXPECT_EQ(failureOf<URLError>(session.data(get(), {.mostBytes = 64 * 1024})).code(),
+            Code::badServerResponse);
+  EXPECT_TRUE(nothingIsOpen());
+  EXPECT_LT(service.sending().bytes - sentBefore, fillBytes) << "the bodies were read on";
+
+  // A body that trickles in for longer than the time-out, and would then be followed.
+  service.script("/", redirect({.chunks = std::vector<std::string>(40, "."), .pause = 50ms}));
+  EXPECT_EQ(failureOf<URLError>(session.data({.url = service.url("/"), .timeoutInterval = 1s})).code(),
+            Code::timedOut);
+  EXPECT_THAT(service.requests("/kept"), SizeIs(1));
+}
+
 TEST_F(URLSessionTest, StreamsTheHeadFirstAndEachChunkAsItComes) {
   service.script("/", {.chunks = {{"one", "two"}}, .hold = Answer::Hold::chunks, .ending = Ending::truncate});
   auto [bytes, response] = runMainLoop(session.bytes(get()));
