@@ -181,6 +181,28 @@ TEST_F(URLSessionTest, ABrokenAnswerIsAnError) {
   EXPECT_TRUE(nothingIsOpen());
 }
 
+TEST_F(URLSessionTest, LengthsThatDifferAreABrokenAnswerAndOnesThatAgreeAreOne) {
+  const std::pair<std::string, bool> cases[] = {
+      {"Content-Length: 10\r\nContent-Length: 5", false},
+      {"Content-Length: 5\r\nContent-Length: 10", false},
+      {"Content-Length: 10, 5", false},
+      {"Content-Length: 10\r\nContent-Length: 10", true},
+      {"Content-Length: 10 ,10\r\ncontent-length: 10", true},
+  };
+  for (int index = 0; const auto& [fields, isWhole] : cases) {
+    std::string path = fmt::format("/{}", index++);
+    const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n" + fields + "\r\n\r\n";
+    service.script(path, {.raw = head + "0123456789", .times = 2});
+    if (isWhole) {
+      EXPECT_EQ(runMainLoop(session.data(get(path))).data.view(), "0123456789") << fields;
+      EXPECT_EQ(runMainLoop(streamWhole(get(path))), "0123456789") << fields;
+    } else {
+      EXPECT_EQ(failure(get(path)), Code::badServerResponse) << fields;
+    }
+  }
+  EXPECT_TRUE(nothingIsOpen());
+}
+
 TEST_F(URLSessionTest, ABodyWithoutLengthEndsWithAnOrderlyClose) {
   service.script("/", {.raw = "HTTP/1.1 200 OK\r\n\r\nwhole", .times = 2});
   EXPECT_EQ(runMainLoop(session.data(get())).data.view(), "whole");
