@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "ai/connector/Limits.h"
 #include "ai/connector/errors/BFFErrorResponse.h"
+#include "ai/connector/errors/Redaction.h"
 #include "ai/connector/streaming/EventStream.h"
 #include "ai/connector/streaming/EventStreamParser.h"
 #include "tests/ai/connector/ConnectorFixture.h"
@@ -61,6 +63,18 @@ TEST(EventStreamParser, RefusesALinePastItsLimitFinishedOrNotHoweverTheBytesAreS
       else
         EXPECT_NO_THROW(parse()) << text << size;
     }
+  }
+}
+
+TEST(Redaction, ACutThroughTheSecretLeavesNoneOfIt) {
+  const std::string secret = "access-1234567890";
+  // As it stands and in JSON's escapes.
+  for (const std::string& spelling : {secret, std::string(R"(access\u002d1234567890)")}) {
+    const std::string text = "No " + spelling + " here";
+    const std::string whole = redacted(text, secret);
+    ASSERT_EQ(whole, "No REDACTED here");
+    for (std::size_t cut = 0; cut <= text.size(); ++cut)
+      EXPECT_EQ(redacted(text, secret, cut), whole.substr(0, cut)) << spelling << cut;
   }
 }
 
@@ -213,6 +227,9 @@ TEST_P(EitherPathTest, WhatEndsAStreamCannotQuoteTheToken) {
 
   EXPECT_TRUE(read({.body = "data: No access-1\n"}).error);
   EXPECT_THAT(logger->lines().back(), EndsWith(", line: No REDACTED"));
+  // The log quotes the start of a long line, and the cut goes through the token.
+  EXPECT_TRUE(read({.body = "data: " + std::string(mostQuotedLineBytes - 3, 'x') + "access-1 more\n"}).error);
+  EXPECT_THAT(logger->lines().back(), EndsWith("xxRED"));
 
   service.script("/ai", {.status = 403, .body = objection});
   EXPECT_THAT(failure<platform::Error>(open()).localizedDescription(), HasSubstr("No REDACTED"));
