@@ -17,6 +17,11 @@ inline constexpr std::size_t mostEventStreamLineBytes = 32UZ * 1024 * 1024;
 /// lets that many pile up.
 inline constexpr std::size_t mostPendingEventStreamBytes = 4UZ * 1024 * 1024;
 
+/// The start of a line that does not decode, which the log quotes: as much as the library's log keeps of a
+/// message. It is cut before the token is taken out of it and each byte that is not text becomes a
+/// replacement character of three, so that a line of any bytes costs what it weighs.
+inline constexpr std::size_t mostQuotedLineBytes = 64UZ * 1024;
+
 /// A failing answer's body is a few hundred bytes of JSON, and only its start is read; the rest is dropped.
 inline constexpr std::size_t mostErrorBodyBytes = 1UZ * 1024 * 1024;
 

@@ -21,6 +21,10 @@ inline constexpr std::size_t mostBodyBytes = 16UZ * 1024 * 1024;
 /// the failure.
 inline constexpr std::size_t mostFailureBodyBytes = 1UZ * 1024 * 1024;
 
+/// The body of a redirect, which is read only to keep the connection and then dropped: a few hundred bytes of
+/// a page that points on. Past this the call fails, as it would for a successful body past its limit.
+inline constexpr std::size_t mostRedirectBodyBytes = 64UZ * 1024;
+
 /// What a streamed body holds for a reader that falls behind; past this the transfer is suspended.
 inline constexpr std::size_t mostUnreadStreamBytes = 256UZ * 1024;
 

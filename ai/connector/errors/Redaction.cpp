@@ -35,22 +35,25 @@ bool skipSecret(std::string_view& text, std::string_view secret) {
 
 }  // namespace
 
-std::string redacted(std::string_view text, std::string_view secret) {
-  if (secret.size() < shortestSecret) return std::string(text);
+std::string redacted(std::string_view text, std::string_view secret, std::size_t mostBytes) {
+  if (secret.size() < shortestSecret) return std::string(text.substr(0, mostBytes));
   // The placeholder is no longer than the secret, so the text never outgrows this.
   std::string result;
-  result.reserve(text.size());
+  result.reserve(std::min(text.size(), mostBytes));
   // Where the secret may begin, as itself or escaped.
   const char starts[] = {secret.front(), '\\'};
-  while (!text.empty()) {
+  while (!text.empty() && result.size() < mostBytes) {
     if (skipSecret(text, secret)) {
       result += placeholder;
       continue;
     }
-    const std::size_t next = std::min(text.find_first_of(std::string_view(starts, 2), 1), text.size());
+    // What is copied up to the next start never goes past the cut.
+    const std::string_view rest = text.substr(0, mostBytes - result.size());
+    const std::size_t next = std::min(rest.find_first_of(std::string_view(starts, 2), 1), rest.size());
     result += text.substr(0, next);
     text.remove_prefix(next);
   }
+  if (result.size() > mostBytes) result.resize(mostBytes);
   return result;
 }
 

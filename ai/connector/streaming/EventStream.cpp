@@ -39,14 +39,16 @@ std::optional<std::size_t> appendOrdinaryEvent(std::string_view payload,
 }
 
 /// A line that ends the stream is quoted in its error, so it is read a second time, without the bearer token.
+/// The log quotes only its start, and that copy is gone by then.
 StreamingEvent decodeRedacted(std::string_view payload, const platform::URLRequest& request,
                               QuorvoAILoggerProtocol& logger) {
-  const std::string line = redacted(payload, credentialOf(request));
+  const std::string credential = credentialOf(request);
   try {
-    return json::decode<StreamingEvent>(line, aiCoding);
+    return json::decode<StreamingEvent>(redacted(payload, credential), aiCoding);
   } catch (const json::DecodingError& error) {
+    const std::string quoted = redacted(payload, credential, mostQuotedLineBytes);
     logger.error(fmt::format("[ModelWebService] Failed to parse SSE event: {}, line: {}", error.description(),
-                             platform::repairedUTF8(line)));
+                             platform::repairedUTF8(quoted)));
     throw;
   }
 }

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view dataPrefix = "data:";
 constexpr std::string_view endMarker = "[DONE]";
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 std::optional<std::string_view> payloadOf(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
@@ -20,6 +21,7 @@ std::optional<std::string_view> payloadOf(std::string_view line) {
 }  // namespace
 
 std::optional<std::string_view> EventStreamParser::nextPayload(std::string_view& bytes) {
+  if (markBytes_) skipByteOrderMark(bytes);
   for (std::size_t end; (end = bytes.find('\n')) != std::string_view::npos;) {
     std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(end + 1);
@@ -35,6 +37,19 @@ std::optional<std::string_view> EventStreamParser::nextPayload(std::string_view&
   unfinishedLine_ += bytes;
   bytes = {};
   return std::nullopt;
+}
+
+void EventStreamParser::skipByteOrderMark(std::string_view& bytes) {
+  for (; *markBytes_ < byteOrderMark.size() && !bytes.empty(); ++*markBytes_) {
+    if (bytes.front() != byteOrderMark[*markBytes_]) {
+      // No mark after all: what looked like its start begins the first line.
+      unfinishedLine_ = byteOrderMark.substr(0, *markBytes_);
+      markBytes_.reset();
+      return;
+    }
+    bytes.remove_prefix(1);
+  }
+  if (*markBytes_ == byteOrderMark.size()) markBytes_.reset();
 }
 
 void EventStreamParser::checkLength(std::size_t lineBytes) const {

@@ -13,7 +13,7 @@ class HeadParser {
   explicit HeadParser(URL url) { head_.url = std::move(url); }
 
   /// Gives the final head at the empty line that ends it; interim heads and trailers are skipped.
-  /// Throws a `URLError` for a head without end.
+  /// Throws a `URLError` for a head without end, and for one that gives its body lengths that differ.
   std::optional<HTTPURLResponse> add(std::string_view line);
 
   bool isComplete() const { return isComplete_; }

@@ -51,7 +51,8 @@ Seconds Transfer::attend(void* multi, Instant now) {
       idleSince_.reset();
       return Seconds::max();
     }
-    if (std::int64_t progress = exchange_->progress(); progress != progress_ || !idleSince_) {
+    // A redirect's body is dropped, so it is no progress: one that trickles times out as silence would.
+    if (std::int64_t progress = exchange_->progress() - droppedBytes_; progress != progress_ || !idleSince_) {
       progress_ = progress;
       idleSince_ = now;
     }
@@ -95,6 +96,7 @@ void Transfer::followRedirect(std::int64_t statusCode) {
   URL target = exchange_->redirectTarget();
   exchange_.reset();
   idleSince_.reset();
+  droppedBytes_ = 0;
   request_ = redirected(std::move(request_), statusCode, std::move(target));
 }
 
@@ -111,7 +113,10 @@ void Transfer::receiveHead(HTTPURLResponse head) {
 
 void Transfer::receiveBody(std::string_view chunk) {
   checkNotCancelled();
-  if (!redirectStatus_) delegate_->didReceiveData(*this, chunk);
+  if (!redirectStatus_) return delegate_->didReceiveData(*this, chunk);
+  droppedBytes_ += static_cast<std::int64_t>(chunk.size());
+  if (std::cmp_greater(droppedBytes_, mostRedirectBodyBytes))
+    throw URLError(URLError::Code::badServerResponse, request_.url);
 }
 
 void Transfer::didStep() noexcept { loop_.parkIfHalted(); }

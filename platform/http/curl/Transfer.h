@@ -57,6 +57,8 @@ class Transfer final : public URLSessionDataTask,
   std::optional<Exchange> exchange_;
   /// Set while the answer that is arriving is a redirect.
   std::optional<std::int64_t> redirectStatus_;
+  /// Of the redirect's body so far, which is held to a limit, since nothing else ends one that never ends.
+  std::int64_t droppedBytes_ = 0;
   int redirects_ = 0;
   bool isReportedSent_ = false;
   std::int64_t progress_ = 0;

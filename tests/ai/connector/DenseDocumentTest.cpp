@@ -1,3 +1,4 @@
+#include "ai/connector/Limits.h"
 #include "tests/ai/connector/ConnectorFixture.h"
 #include "tests/support/common/Memory.h"
 
@@ -96,6 +97,35 @@ TEST_P(DenseDocumentTest, IsRefusedForItsSizeAtLittleCost) {
   ASSERT_TRUE(refusal) << (*error)->description();
   EXPECT_EQ(refusal->kind(), json::DecodingError::Kind::dataCorrupted);
   EXPECT_THAT(refusal->description(), HasSubstr("refused for its size"));
+
+  expectPeakGrowthSince(before, shape.mostGrowthKilobytes);
+}
+
+/// A line of bytes that are not text, within the line limit, which does not decode and is quoted in the log.
+using UndecodableLineTest = DenseDocumentTest;
+
+const Shape undecodableLines[] = {
+    {"NotText31MB", Road::mainStream, "data: ", 31 * megabyte, "\n\n", 256'000, "\xFF"},
+    {"LegacyNotText31MB", Road::legacyStream, "data: ", 31 * megabyte, "\n\n", 256'000, "\xFF"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Limits, UndecodableLineTest, ValuesIn(undecodableLines),
+                         [](const auto& shape) { return shape.param.name; });
+
+TEST_P(UndecodableLineTest, CostsWhatItWeighs) {
+  const Shape& shape = GetParam();
+  ASSERT_FALSE(travel()) << "a normal call";
+  const std::int64_t before = processStatusKilobytes("VmHWM");
+
+  service.script("/ai",
+                 {.body = shape.start,
+                  .fill = Answer::Fill{.piece = shape.piece, .bytes = shape.bytes, .after = shape.end}});
+  std::optional<AnyError> error = travel();
+  ASSERT_TRUE(error) << "the line was taken for an event";
+  EXPECT_TRUE(error->as<json::DecodingError>()) << (*error)->description();
+  EXPECT_THAT(logger->lines().back(), StartsWith("Error: [ModelWebService] Failed to parse SSE event: "));
+  // Each byte that is not text is quoted as a replacement character of three bytes.
+  EXPECT_LT(logger->lines().back().size(), 4 * mostQuotedLineBytes);
 
   expectPeakGrowthSince(before, shape.mostGrowthKilobytes);
 }

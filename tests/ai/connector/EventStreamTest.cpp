@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "ai/connector/Limits.h"
 #include "ai/connector/errors/BFFErrorResponse.h"
+#include "ai/connector/errors/Redaction.h"
 #include "ai/connector/streaming/EventStream.h"
 #include "ai/connector/streaming/EventStreamParser.h"
 #include "tests/ai/connector/ConnectorFixture.h"
@@ -10,6 +12,7 @@
 namespace quorvo {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace test;
 using namespace testing;
 using platform::URLError;
@@ -17,20 +20,24 @@ using QuorvoAIAPI::StreamingEvent;
 using Ending = Answer::Ending;
 using Chunks = std::vector<std::string>;
 
+/// What a parser finds in the text given in chunks of `size` bytes.
+std::vector<std::string> payloadsOf(std::string_view text, std::size_t size) {
+  EventStreamParser parser(text.size());
+  std::vector<std::string> payloads;
+  for (std::size_t start = 0; start < text.size(); start += size) {
+    const std::string chunk(text.substr(start, size));
+    std::string_view rest = chunk;
+    while (auto payload = parser.nextPayload(rest)) payloads.emplace_back(*payload);
+  }
+  return payloads;
+}
+
 TEST(EventStreamParser, GivesTheSamePayloadsHoweverTheBytesAreSplit) {
   constexpr std::string_view text =
       ": comment\nevent: x\ndata: one\n\ndata:two\r\n\r\ndata:\ndata:\r\ndata: [DONE]\r\ndata:[DONE]\n"
       "data:  spaced\r\r\n data: no\ndata: \ndata: [DONE] \ndata: unfinished";
-  for (std::size_t size = 1; size <= text.size(); ++size) {
-    EventStreamParser parser(text.size());
-    std::vector<std::string> payloads;
-    for (std::size_t start = 0; start < text.size(); start += size) {
-      const std::string chunk(text.substr(start, size));
-      std::string_view rest = chunk;
-      while (auto payload = parser.nextPayload(rest)) payloads.emplace_back(*payload);
-    }
-    EXPECT_THAT(payloads, ElementsAre("one", "two", " spaced\r", "", "[DONE] ")) << size;
-  }
+  for (std::size_t size = 1; size <= text.size(); ++size)
+    EXPECT_THAT(payloadsOf(text, size), ElementsAre("one", "two", " spaced\r", "", "[DONE] ")) << size;
 }
 
 TEST(EventStreamParser, RefusesALinePastItsLimitFinishedOrNotHoweverTheBytesAreSplit) {
@@ -59,11 +66,44 @@ TEST(EventStreamParser, RefusesALinePastItsLimitFinishedOrNotHoweverTheBytesAreS
   }
 }
 
+TEST(Redaction, ACutThroughTheSecretLeavesNoneOfIt) {
+  const std::string secret = "access-1234567890";
+  // As it stands and in JSON's escapes.
+  for (const std::string& spelling : {secret, std::string(R"(access\u002d1234567890)")}) {
+    const std::string text = "No " + spelling + " here";
+    const std::string whole = redacted(text, secret);
+    ASSERT_EQ(whole, "No REDACTED here");
+    for (std::size_t cut = 0; cut <= text.size(); ++cut)
+      EXPECT_EQ(redacted(text, secret, cut), whole.substr(0, cut)) << spelling << cut;
+  }
+}
+
 std::string delta(std::string_view text) {
   return fmt::format(R"(data: {{"type":"response.output_text.delta","item_id":"m","output_index":0,)"
                      R"("content_index":0,"sequence_number":0,"delta":"{}"}})"
                      "\n\n",
                      text);
+}
+
+const std::string byteOrderMark = "\xEF\xBB\xBF";
+
+/// Streams that open with a byte order mark or something like it, and the deltas of the events that they
+/// hold.
+const std::pair<std::string, std::vector<std::string>> openings[] = {
+    {byteOrderMark + delta("1") + delta("2"), {"1", "2"}},
+    // Only one, and only at the very start.
+    {byteOrderMark + byteOrderMark + delta("1") + delta("2"), {"2"}},
+    {delta("1") + byteOrderMark + delta("2"), {"1"}},
+    {"\xEF\xBB" + delta("1") + delta("2"), {"2"}},
+};
+
+TEST(EventStreamParser, SkipsOneByteOrderMarkAtTheStartHoweverTheBytesAreSplit) {
+  for (const auto& [text, deltas] : openings) {
+    std::string unmarked;
+    for (const std::string& text : deltas) unmarked += delta(text);
+    for (std::size_t size = 1; size <= text.size(); ++size)
+      EXPECT_EQ(payloadsOf(text, size), payloadsOf(unmarked, unmarked.size())) << PrintToString(text) << size;
+  }
 }
 
 /// A stream without length or chunks, which ends where its connection does, in the middle of a line.
@@ -151,6 +191,13 @@ TEST_P(EitherPathTest, LongStreamsSideBySideDoNotCross) {
   EXPECT_THAT(runMainLoop(second.value()).events, AllOf(SizeIs(5000), Each("b")));
 }
 
+TEST_P(EitherPathTest, KeepsTheFirstEventAfterAByteOrderMark) {
+  // Split where a mark that opens the stream is cut.
+  for (const auto& [text, deltas] : openings)
+    EXPECT_EQ(read({.chunks = Chunks{text.substr(0, 2), text.substr(2)}, .pause = 20ms}).events, deltas)
+        << PrintToString(text);
+}
+
 TEST_P(EitherPathTest, ABadLineEndsTheStreamAndItsTransfer) {
   EventStream stream = opened({.body = delta("1") + "data: {\xFF\n" + delta("2"), .ending = Ending::stall});
   Reading reading = runMainLoop(readToEnd(stream));
@@ -180,6 +227,9 @@ TEST_P(EitherPathTest, WhatEndsAStreamCannotQuoteTheToken) {
 
   EXPECT_TRUE(read({.body = "data: No access-1\n"}).error);
   EXPECT_THAT(logger->lines().back(), EndsWith(", line: No REDACTED"));
+  // The log quotes the start of a long line, and the cut goes through the token.
+  EXPECT_TRUE(read({.body = "data: " + std::string(mostQuotedLineBytes - 3, 'x') + "access-1 more\n"}).error);
+  EXPECT_THAT(logger->lines().back(), EndsWith("xxRED"));
 
   service.script("/ai", {.status = 403, .body = objection});
   EXPECT_THAT(failure<platform::Error>(open()).localizedDescription(), HasSubstr("No REDACTED"));

@@ -181,6 +181,28 @@ TEST_F(URLSessionTest, ABrokenAnswerIsAnError) {
   EXPECT_TRUE(nothingIsOpen());
 }
 
+TEST_F(URLSessionTest, LengthsThatDifferAreABrokenAnswerAndOnesThatAgreeAreOne) {
+  const std::pair<std::string, bool> cases[] = {
+      {"Content-Length: 10\r\nContent-Length: 5", false},
+      {"Content-Length: 5\r\nContent-Length: 10", false},
+      {"Content-Length: 10, 5", false},
+      {"Content-Length: 10\r\nContent-Length: 10", true},
+      {"Content-Length: 10 ,10\r\ncontent-length: 10", true},
+  };
+  for (int index = 0; const auto& [fields, isWhole] : cases) {
+    std::string path = fmt::format("/{}", index++);
+    const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n" + fields + "\r\n\r\n";
+    service.script(path, {.raw = head + "0123456789", .times = 2});
+    if (isWhole) {
+      EXPECT_EQ(runMainLoop(session.data(get(path))).data.view(), "0123456789") << fields;
+      EXPECT_EQ(runMainLoop(streamWhole(get(path))), "0123456789") << fields;
+    } else {
+      EXPECT_EQ(failure(get(path)), Code::badServerResponse) << fields;
+    }
+  }
+  EXPECT_TRUE(nothingIsOpen());
+}
+
 TEST_F(URLSessionTest, ABodyWithoutLengthEndsWithAnOrderlyClose) {
   service.script("/", {.raw = "HTTP/1.1 200 OK\r\n\r\nwhole", .times = 2});
   EXPECT_EQ(runMainLoop(session.data(get())).data.view(), "whole");
@@ -272,6 +294,34 @@ TEST_F(URLSessionTest, ARedirectTakesNoCredentialElsewhere) {
 
   service.script("/", {.status = 301, .headers = {{"Location", "/"}}, .times = Answer::always});
   EXPECT_EQ(failure(get()), Code::httpTooManyRedirects);
+}
+
+TEST_F(URLSessionTest, ARedirectsBodyIsHeldToALimitAndIsNoProgress) {
+  auto redirect = [](Answer answer) {
+    answer.status = 307;
+    answer.headers = {{"Location", "/kept"}};
+    return answer;
+  };
+  service.script("/kept", {.body = "here", .times = Answer::always});
+  service.script("/", redirect({.body = std::string(mostRedirectBodyBytes, 'x')}));
+  EXPECT_EQ(runMainLoop(session.data(get())).data.view(), "here");
+
+  // Read to its end, it would be followed: only its limit ends the call soon.
+  constexpr std::int64_t fillBytes = 64 << 20;
+  service.script("/", redirect({.fill = Answer::Fill{.bytes = fillBytes}, .times = 3}));
+  const std::int64_t sentBefore = service.sending().bytes;
+  EXPECT_EQ(failureOf<URLError>(session.data(get())).code(), Code::badServerResponse);
+  EXPECT_EQ(failureOf<URLError>(streamWhole(get())).code(), Code::badServerResponse);
+  EXPECT_EQ(failureOf<URLError>(session.data(get(), {.mostBytes = 64 * 1024})).code(),
+            Code::badServerResponse);
+  EXPECT_TRUE(nothingIsOpen());
+  EXPECT_LT(service.sending().bytes - sentBefore, fillBytes) << "the bodies were read on";
+
+  // A body that trickles in for longer than the time-out, and would then be followed.
+  service.script("/", redirect({.chunks = std::vector<std::string>(40, "."), .pause = 50ms}));
+  EXPECT_EQ(failureOf<URLError>(session.data({.url = service.url("/"), .timeoutInterval = 1s})).code(),
+            Code::timedOut);
+  EXPECT_THAT(service.requests("/kept"), SizeIs(1));
 }
 
 TEST_F(URLSessionTest, StreamsTheHeadFirstAndEachChunkAsItComes) {
