@@ -2,10 +2,11 @@
 
 #include <cstddef>
 
-// What the platform keeps of what a peer or a file sends: a server's answers, the bus's messages, a JSON
-// document, the user defaults and a bundle's tables. Each figure lies far beyond what the real peer or file
-// comes to, and low enough that one which sends without end, or sends a dense document within those bytes,
-// cannot make the host run out of memory. A caller that takes more than a default names its own limit.
+// What the platform keeps of what a peer, a file or a program sends: a server's answers, the bus's messages,
+// a JSON document, the user defaults, a bundle's tables and the output of a program that we start. Each
+// figure lies far beyond what the real peer or file comes to, and low enough that one which sends without
+// end, or sends a dense document within those bytes, cannot make the host run out of memory. A caller that
+// takes more than a default names its own limit.
 namespace quorvo::platform {
 
 // HTTP
@@ -59,6 +60,12 @@ inline constexpr std::size_t mostUserDefaultsStructureBytes = 16UZ * 1024 * 1024
 
 /// A bundle's tables hold some names and the texts of its messages. A longer file is none of ours.
 inline constexpr std::size_t mostBundleTableBytes = 1UZ * 1024 * 1024;
+
+// Programs
+
+/// What we keep of a program's output. The alert's answer is a button's label, which it cuts to a couple of
+/// kilobytes. The rest is read and dropped, so that the program never waits on a full pipe.
+inline constexpr std::size_t mostProgramOutputBytes = 4UZ * 1024;
 
 }  // namespace quorvo::platform
 

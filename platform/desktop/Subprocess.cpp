@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include "platform/base/Error.h"
+#include "platform/base/Limits.h"
 #include "platform/base/Subscription.h"
 
 namespace quorvo::platform {
@@ -84,11 +85,11 @@ Subprocess::~Subprocess() {
 std::string Subprocess::readOutput(std::stop_token stop) {
   std::stop_callback onStop(std::move(stop), [this] { kill(identifier_, SIGTERM); });
   std::string output;
-  std::array<char, 1024> buffer{};
+  std::array<char, mostProgramOutputBytes> buffer{};
   while (true) {
     ssize_t count = read(output_, buffer.data(), buffer.size());
     if (count > 0) {
-      output.append(buffer.data(), count);
+      output.append(buffer.data(), std::min<std::size_t>(count, mostProgramOutputBytes - output.size()));
     } else if (count == 0 || errno != EINTR) {
       return output;
     }

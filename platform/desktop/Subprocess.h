@@ -24,7 +24,8 @@ class Subprocess {
   /// Blocks until the program has ended, so that it leaves no zombie.
   ~Subprocess();
 
-  /// Blocks until the program closes its standard output, and gives all of it.
+  /// Blocks until the program closes its standard output, and gives the first `mostProgramOutputBytes` of it.
+  /// The rest is read and dropped, so that the program never waits on a full pipe.
   /// A stop request meanwhile asks the program to end. Call it before `succeeded`.
   std::string readOutput(std::stop_token stop = {});
 

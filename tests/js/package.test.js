@@ -46,16 +46,28 @@ test('the packed package loads, as CommonJS and as ES modules', async (t) => {
 test('an add-on that cannot be loaded gives an error that names the remedy', async (t) => {
   const folder = temporaryFolder(t);
   const name = 'tarvenix_macos_services.node';
-  const failure = async () => {
+  const failure = async (env = {}) => {
     const host = ({ assert, say }) =>
       assert.throws(() => require('quorvo/services'), (error) => !say(error.message));
-    return (await runHost(t, host, { env: { QUORVO_BUILD_DIR: folder } }))[0];
+    return (await runHost(t, host, { env: { QUORVO_BUILD_DIR: folder, ...env } }))[0];
   };
   assert.match(await failure(), /services\.node does not exist.*scripts\/build/);
 
   const binary = fs.readFileSync(path.join(buildFolder, name), 'latin1');
-  fs.writeFileSync(path.join(folder, name), binary.replaceAll('libsystemd.so', 'libmissing.so'), 'latin1');
-  assert.match(await failure(), /libmissing\.so\S* is missing.*scripts\/setup/);
+  const renamed = binary.replaceAll('libsystemd.so', 'libmissing.so').replaceAll('libutf8proc.so', 'libnotthere.so');
+  fs.writeFileSync(path.join(folder, name), renamed, 'latin1');
+  const message = await failure();
+  assert.match(message, /the shared libraries (\S+) and (\S+) are missing\. Install what brings \1 and \2\.$/);
+  assert.deepEqual(/libraries (\S+) and (\S+) are/.exec(message).slice(1).sort(), ['libmissing.so.0', 'libnotthere.so.2']);
+
+  // Where libraries of Debian's are missing, their packages are named, each once.
+  const tools = temporaryFolder(t);
+  const listing = ['libssl.so.3', 'libsimdjson.so.14', 'libcrypto.so.3'].map((library) => `\t${library} => not found`);
+  fs.writeFileSync(path.join(tools, 'ldd'), `#!/bin/sh\nprintf '%s\\n' '${listing.join("' '")}'\n`, { mode: 0o755 });
+  assert.match(
+    await failure({ PATH: `${tools}:${process.env.PATH}` }),
+    /libssl\.so\.3, libsimdjson\.so\.14 and libcrypto\.so\.3 are missing\. On Debian 12: apt-get install libssl3 libsimdjson14$/,
+  );
 
   fs.writeFileSync(path.join(folder, name), 'for another system');
   assert.match(await failure(), /again on this system with scripts\/build/);
