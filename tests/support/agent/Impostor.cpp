@@ -24,8 +24,8 @@ std::size_t Impostor::forged(std::string_view method) {
   return std::stoul(ask(fmt::format(R"(["forged", "{}"])", method)));
 }
 
-std::vector<std::string> Impostor::received() {
-  std::string line = ask(R"(["received"])");
+std::vector<std::string> Impostor::methods(std::string_view list) {
+  std::string line = ask(fmt::format(R"(["{}"])", list));
   if (line.empty()) return {};
   std::vector<std::string_view> methods = platform::split(line, '\t');
   return {methods.begin(), methods.end()};

@@ -18,9 +18,12 @@ class Impostor {
   /// How many answers it has sent for the method.
   std::size_t forged(std::string_view method);
   /// The methods of the calls addressed to it, in order of arrival.
-  std::vector<std::string> received();
+  std::vector<std::string> received() { return methods("received"); }
+  /// The methods of the calls to the name that it overheard, in order of arrival.
+  std::vector<std::string> overheard() { return methods("overheard"); }
 
  private:
+  std::vector<std::string> methods(std::string_view list);
   std::string ask(const std::string& command);
 
   ChildProcess process_;

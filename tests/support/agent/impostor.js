@@ -6,7 +6,8 @@
 // - ["forge", method, behaviour] answers each later call of the method, overheard or addressed to it, with the
 //   development agent's `reply` (its keys as plain values), or `signature` and `body`, or `busError`;
 // - ["forged", method] tells how many answers it has forged for the method;
-// - ["received"] tells the methods of the calls addressed to it, in order, joined by tabs.
+// - ["received"] and ["overheard"] tell the methods of the calls addressed to it, and to others, in order,
+//   joined by tabs.
 
 const readline = require('node:readline');
 const { Message, MessageType, sessionBus } = require('@particle/dbus-next');
@@ -23,12 +24,13 @@ async function main() {
   const behaviours = new Map();
   const forged = new Map();
   const received = [];
+  const overheard = [];
   const bus = sessionBus();
   // What the library would answer itself to a call that is not addressed to it.
   bus.addMethodHandler(() => true);
   bus.on('message', (message) => {
     if (message.type !== MessageType.METHOD_CALL || message.sender === bus.name) return;
-    if (message.destination === bus.name) received.push(message.member);
+    (message.destination === bus.name ? received : overheard).push(message.member);
     const behaviour = behaviours.get(message.member);
     if (!behaviour) return;
     bus.send(answerTo(message, behaviour));
@@ -51,6 +53,7 @@ async function main() {
     },
     forged: (method) => forged.get(method) ?? 0,
     received: () => received.join('\t'),
+    overheard: () => overheard.join('\t'),
   };
   console.log('ready');
   for await (const line of readline.createInterface({ input: process.stdin })) {
