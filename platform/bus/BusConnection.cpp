@@ -22,7 +22,7 @@ constexpr std::size_t floodSize = 2000;
 
 std::atomic<std::uint64_t> strayReplyCount = 0;
 
-/// Another connection's, or the bus daemon's as a peer of its own.
+/// A name that connections take and pass on, unlike a unique name or the daemon's own.
 bool isWellKnown(std::string_view name) {
   return !name.empty() && !name.starts_with(':') && name != busDaemonName;
 }
@@ -233,9 +233,9 @@ class BusConnection::Loop {
       awaited.repliers = Repliers(destination);
       return;
     }
-    const auto& [name, calledName] = *calledNames_.find(destination);
-    awaited.name = &calledName;
-    awaited.repliers = Repliers(calledName.owner);
+    const CalledName& name = calledNames_.find(destination)->second;
+    awaited.name = &name;
+    awaited.repliers = Repliers(name.owner);
   }
 
   /// The bus works in order, so once it has answered this, the one-way messages before it will not bounce.
@@ -336,7 +336,7 @@ class BusConnection::Loop {
   std::deque<Outgoing> backlog_;
   std::optional<ExitHold> writingHold_;       ///< For a one-way message that is partly written.
   std::map<std::uint64_t, Awaited> awaited_;  ///< By cookie.
-  std::map<std::string, CalledName, std::less<>> calledNames_;
+  std::map<std::string, CalledName, std::less<>> calledNames_;  ///< For the life of the connection.
   std::vector<std::uint64_t> unconfirmed_;  ///< One-way messages since the last confirmation.
   bool isConfirming_ = false;
   std::size_t confirmedSinceTrim_ = 0;

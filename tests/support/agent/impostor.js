@@ -26,7 +26,7 @@ async function main() {
   const received = [];
   const overheard = [];
   const bus = sessionBus();
-  // What the library would answer itself to a call that is not addressed to it.
+  // Keeps the library from answering, itself, the calls that it overhears.
   bus.addMethodHandler(() => true);
   bus.on('message', (message) => {
     if (message.type !== MessageType.METHOD_CALL || message.sender === bus.name) return;

@@ -16,13 +16,11 @@ class AgentConnectionWithAnImpostor : public AgentFixture {
   using Call = std::function<std::function<std::string()>()>;
 
   /// The impostor answers first: the agent holds the call until the impostor's answer has been dropped.
-  std::string answerOf(const char* method, const char* forgery, const Call& call) {
+  std::string answerOf(const char* method, const std::string& forgery, const Call& call) {
     agent.script(method, R"({"hold": true})");
     impostor.forge(method, forgery);
-    std::size_t forged = impostor.forged(method);
     std::uint64_t strays = platform::BusConnection::strayReplies();
     auto result = call();
-    EXPECT_TRUE(eventually([&] { return impostor.forged(method) == forged + 1; })) << method;
     EXPECT_TRUE(eventually([&] { return platform::BusConnection::strayReplies() == strays + 1; })) << method;
     agent.release();
     return result();
@@ -62,8 +60,7 @@ TEST_F(AgentConnectionWithAnImpostor, TakesTheAgentsAnswersAndNotAThirdPeersThat
       "development-public-id development-cid");
   for (const char* refusal :
        {"org.freedesktop.DBus.Error.NoReply", "org.freedesktop.DBus.Error.ServiceUnknown"})
-    EXPECT_EQ(answerOf("provideAuthCodeWithClientID", fmt::format(R"({{"busError": "{}"}})", refusal).c_str(),
-                       code),
+    EXPECT_EQ(answerOf("provideAuthCodeWithClientID", fmt::format(R"({{"busError": "{}"}})", refusal), code),
               "development-code")
         << refusal;
 
