@@ -20,10 +20,6 @@ void Impostor::forge(std::string_view method, std::string_view behaviour) {
   ask(command);
 }
 
-std::size_t Impostor::forged(std::string_view method) {
-  return std::stoul(ask(fmt::format(R"(["forged", "{}"])", method)));
-}
-
 std::vector<std::string> Impostor::methods(std::string_view list) {
   std::string line = ask(fmt::format(R"(["{}"])", list));
   if (line.empty()) return {};

@@ -15,8 +15,6 @@ class Impostor {
   /// Answers each later call of the method, overheard or addressed to it. The behaviour is JSON, as in
   /// `{"reply": {"code": "abc"}}`, `{"signature": "o", "body": ["/"]}` or `{"busError": "a.b.C"}`.
   void forge(std::string_view method, std::string_view behaviour);
-  /// How many answers it has sent for the method.
-  std::size_t forged(std::string_view method);
   /// The methods of the calls addressed to it, in order of arrival.
   std::vector<std::string> received() { return methods("received"); }
   /// The methods of the calls to the name that it overheard, in order of arrival.

@@ -5,7 +5,6 @@
 // input line is a command in JSON, answered by a line:
 // - ["forge", method, behaviour] answers each later call of the method, overheard or addressed to it, with the
 //   development agent's `reply` (its keys as plain values), or `signature` and `body`, or `busError`;
-// - ["forged", method] tells how many answers it has forged for the method;
 // - ["received"] and ["overheard"] tell the methods of the calls addressed to it, and to others, in order,
 //   joined by tabs.
 
@@ -22,7 +21,6 @@ function answerTo(call, { reply, signature, body, busError }) {
 async function main() {
   const [name] = process.argv.slice(2);
   const behaviours = new Map();
-  const forged = new Map();
   const received = [];
   const overheard = [];
   const bus = sessionBus();
@@ -34,7 +32,6 @@ async function main() {
     const behaviour = behaviours.get(message.member);
     if (!behaviour) return;
     bus.send(answerTo(message, behaviour));
-    forged.set(message.member, (forged.get(message.member) ?? 0) + 1);
   });
   await bus.call(
     new Message({
@@ -51,7 +48,6 @@ async function main() {
     forge: (method, behaviour) => {
       behaviours.set(method, behaviour);
     },
-    forged: (method) => forged.get(method) ?? 0,
     received: () => received.join('\t'),
     overheard: () => overheard.join('\t'),
   };
