@@ -2,11 +2,14 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 
 #include "platform/application/ExitHold.h"
+#include "platform/base/Limits.h"
 #include "platform/bus/BusSocket.h"
 
 namespace quorvo::platform {
@@ -16,6 +19,37 @@ using detail::BusSocket;
 
 /// After this many one-way messages, the next lull gives free memory back to the system.
 constexpr std::size_t floodSize = 2000;
+
+std::atomic<std::uint64_t> strayReplyCount = 0;
+
+/// A name that connections take and pass on, unlike a unique name or the daemon's own.
+bool isWellKnown(std::string_view name) {
+  return !name.empty() && !name.starts_with(':') && name != busDaemonName;
+}
+
+/// Those whose reply to a call counts, besides the bus daemon's errors: the callee as it was known when the
+/// call left, and the owners that the daemon announces for its name while it waits.
+class Repliers {
+ public:
+  Repliers() = default;
+  explicit Repliers(std::string known) : known_(std::move(known)) {}
+
+  bool include(std::string_view sender) const {
+    return !sender.empty() && (sender == known_ || std::ranges::find(announced_, sender) != announced_.end());
+  }
+
+  void add(const std::string& owner) {
+    if (include(owner) || announced_.size() + 1 >= mostOwnersAnsweringACall) return;
+    if (known_.empty())
+      known_ = owner;
+    else
+      announced_.push_back(owner);
+  }
+
+ private:
+  std::string known_;
+  std::vector<std::string> announced_;
+};
 
 std::unexpected<BusError> disconnection() {
   return std::unexpected(BusError(BusError::disconnected, "The connection to the session bus is closed."));
@@ -46,10 +80,17 @@ std::expected<BusValues, BusError> answerOf(const BusObject& object, const BusRe
 /// messages; the thread reads, and writes the backlog. No handler runs, or is released, under the lock.
 class BusConnection::Loop {
  public:
+  /// A well-known name that this connection has called, and its owner as the bus daemon last told it.
+  struct CalledName {
+    std::string owner;  ///< Empty while it has none, or until the daemon has said.
+  };
+
   struct Outgoing {
     BusCall call;
     ReplyHandler onReply;
     std::optional<ExitHold> oneWayHold;
+    /// Of the question to the daemon who owns a name.
+    CalledName* learnsOwnerOf = nullptr;
   };
 
   struct Listener {
@@ -135,27 +176,66 @@ class BusConnection::Loop {
         [onReply = std::move(onReply), reply = std::move(reply)] mutable { onReply(std::move(reply)); });
   }
 
+  /// A call that is out, and whom its reply may come from.
+  struct Awaited {
+    ReplyHandler onReply;
+    Repliers repliers;
+    /// The well-known name called, whose owners that the daemon announces from now on may answer too.
+    const CalledName* name = nullptr;
+    CalledName* learnsOwnerOf = nullptr;
+  };
+
   /// sd-bus gets one message at a time: its own queue takes quadratic time to empty.
   void writeBacklog() {
     while (socket_.isDrained()) {
       writingHold_.reset();
       if (!unconfirmed_.empty() && !isConfirming_) backlog_.push_front(confirmation());
       if (backlog_.empty()) return;
+      if (const Outgoing& next = backlog_.front(); !next.oneWayHold && isWellKnown(next.call.destination))
+        follow(next.call.destination);
       write(std::move(backlog_.front()));
       backlog_.pop_front();
     }
   }
 
+  /// Before the first call to a name, asks the daemon to tell each change of its owner, and who owns it now.
+  /// Neither is waited for: the daemon handles a connection's messages in order, so it has told the owner
+  /// before any answer to the call can arrive, and it tells a new owner before that one can answer.
+  void follow(const std::string& name) {
+    auto [entry, isNew] = calledNames_.try_emplace(name);
+    if (!isNew) return;
+    auto ignored = [](const BusReply&) {};
+    const std::string& key = entry->first;
+    backlog_.push_front(
+        {callToBus("GetNameOwner", {BusValue::string(key)}), ignored, std::nullopt, &entry->second});
+    backlog_.push_front(
+        {callToBus("AddMatch", {BusValue::string(BusMatch::ownerChanges(key).rule())}), ignored});
+  }
+
   void write(Outgoing outgoing) {
     try {
-      std::uint64_t cookie = socket_.send(outgoing.call, !outgoing.oneWayHold);
-      awaited_.emplace(cookie, std::move(outgoing.onReply));
-      if (!outgoing.oneWayHold) return;
+      bool isOneWay = outgoing.oneWayHold.has_value();
+      std::uint64_t cookie = socket_.send(outgoing.call, !isOneWay);
+      Awaited awaited{.onReply = std::move(outgoing.onReply), .learnsOwnerOf = outgoing.learnsOwnerOf};
+      // A one-way message hears only from the daemon, which tells if it bounced.
+      if (!isOneWay) expectReply(awaited, outgoing.call.destination);
+      awaited_.emplace(cookie, std::move(awaited));
+      if (!isOneWay) return;
       unconfirmed_.push_back(cookie);
       writingHold_.emplace();
     } catch (const BusError& error) {
       complete(std::move(outgoing.onReply), std::unexpected(error));
     }
+  }
+
+  void expectReply(Awaited& awaited, const std::string& destination) {
+    if (!isWellKnown(destination)) {
+      awaited.repliers = Repliers(destination);
+      return;
+    }
+    const CalledName& name = calledNames_.find(destination)->second;
+    awaited.name = &name;
+    awaited.repliers = Repliers(name.owner);
   }
 
   /// The bus works in order, so once it has answered this, the one-way messages before it will not bounce.
@@ -169,7 +249,7 @@ class BusConnection::Loop {
     std::lock_guard lock(mutex_);
     isConfirming_ = false;
     for (std::uint64_t cookie : cookies)
-      if (auto entry = awaited_.extract(cookie)) complete(std::move(entry.mapped()), BusMessage());
+      if (auto entry = awaited_.extract(cookie)) complete(std::move(entry.mapped().onReply), BusMessage());
 
     // The allocator would keep the pages of a flood for the rest of the host's life.
     confirmedSinceTrim_ += cookies.size();
@@ -182,15 +262,47 @@ class BusConnection::Loop {
     sd_bus_message* message = arrival.message.get();
     switch (arrival.kind) {
       case BusSocket::Kind::none: return;
-      case BusSocket::Kind::reply:
-        if (auto entry = awaited_.extract(arrival.replyCookie))
-          complete(std::move(entry.mapped()), decoded(message));
-        return;
+      case BusSocket::Kind::reply: return take(arrival);
       case BusSocket::Kind::signal:
-        if (BusReply signal = decoded(message)) announce(*signal);
+        if (BusReply signal = decoded(message)) {
+          noteOwnerChange(*signal);
+          announce(*signal);
+        }
         return;
       case BusSocket::Kind::call: return answer(message, lock);
     }
+  }
+
+  /// Any connection on the bus may send a reply with any cookie: one from another than the callee is dropped,
+  /// and the call waits on for the callee's. The daemon's errors count for every call.
+  void take(const BusSocket::Arrival& arrival) {
+    auto entry = awaited_.find(arrival.replyCookie);
+    if (entry == awaited_.end()) return;
+    if (!entry->second.repliers.include(arrival.sender) &&
+        !(arrival.isError && arrival.sender == busDaemonName)) {
+      strayReplyCount.fetch_add(1, std::memory_order_relaxed);
+      return;
+    }
+    Awaited awaited = std::move(entry->second);
+    awaited_.erase(entry);
+    BusReply reply = decoded(arrival.message.get());
+    if (!awaited.learnsOwnerOf) return complete(std::move(awaited.onReply), std::move(reply));
+    // The daemon answers that a name has no owner with an error.
+    bool hasOwner = reply && signatureOf(reply->arguments) == "s";
+    learnOwner(*awaited.learnsOwnerOf, hasOwner ? reply->arguments[0].asString() : "");
+  }
+
+  void noteOwnerChange(const BusMessage& signal) {
+    if (!BusMatch::ownerChanges("").matches(signal) || signatureOf(signal.arguments) != "sss") return;
+    auto entry = calledNames_.find(signal.arguments[0].asString());
+    if (entry != calledNames_.end()) learnOwner(entry->second, signal.arguments[2].asString());
+  }
+
+  void learnOwner(CalledName& name, const std::string& owner) {
+    name.owner = owner;
+    if (owner.empty()) return;
+    for (auto& [cookie, awaited] : awaited_)
+      if (awaited.name == &name) awaited.repliers.add(owner);
   }
 
   void announce(const BusMessage& signal) {
@@ -212,7 +324,8 @@ class BusConnection::Loop {
     isOpen_ = false;
     socket_.close();
     writingHold_.reset();
-    for (auto& [cookie, onReply] : std::exchange(awaited_, {})) complete(std::move(onReply), disconnection());
+    for (auto& [cookie, awaited] : std::exchange(awaited_, {}))
+      complete(std::move(awaited.onReply), disconnection());
     for (Outgoing& outgoing : std::exchange(backlog_, {}))
       complete(std::move(outgoing.onReply), disconnection());
   }
@@ -221,9 +334,10 @@ class BusConnection::Loop {
   BusSocket socket_;
   bool isOpen_ = true;
   std::deque<Outgoing> backlog_;
-  std::optional<ExitHold> writingHold_;            ///< For a one-way message that is partly written.
-  std::map<std::uint64_t, ReplyHandler> awaited_;  ///< By cookie.
-  std::vector<std::uint64_t> unconfirmed_;         ///< One-way messages since the last confirmation.
+  std::optional<ExitHold> writingHold_;       ///< For a one-way message that is partly written.
+  std::map<std::uint64_t, Awaited> awaited_;  ///< By cookie.
+  std::map<std::string, CalledName, std::less<>> calledNames_;  ///< For the life of the connection.
+  std::vector<std::uint64_t> unconfirmed_;  ///< One-way messages since the last confirmation.
   bool isConfirming_ = false;
   std::size_t confirmedSinceTrim_ = 0;
   std::vector<std::shared_ptr<Listener>> listeners_;
@@ -241,6 +355,8 @@ BusConnection::BusConnection(Work onDisconnect) : loop_(std::make_shared<Loop>()
 BusConnection::~BusConnection() { loop_->close(); }
 
 bool BusConnection::isConnected() const { return loop_->isOpen(); }
+
+std::uint64_t BusConnection::strayReplies() { return strayReplyCount.load(std::memory_order_relaxed); }
 
 void BusConnection::call(BusCall call, ReplyHandler onReply) {
   loop_->post({std::move(call), std::move(onReply)});

@@ -35,7 +35,12 @@ class BusConnection {
 
   bool isConnected() const;
 
-  /// `onReply` runs exactly once. There is no time-out.
+  /// How many replies every connection of the process has dropped for coming from another than the callee.
+  static std::uint64_t strayReplies();
+
+  /// `onReply` runs exactly once, with the callee's reply or the bus daemon's error. There is no time-out.
+  /// The callee of a unique name is that connection; of a well-known name, its owner when the call left, or
+  /// one that took it while the call waited, as the daemon tells. A reply from anyone else is dropped.
   void call(BusCall call, ReplyHandler onReply);
 
   /// Blocks for at most `limit`. Throws `BusError`.

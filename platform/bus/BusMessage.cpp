@@ -7,7 +7,6 @@
 namespace quorvo::platform {
 namespace {
 
-constexpr char busName[] = "org.freedesktop.DBus";
 constexpr char busPath[] = "/org/freedesktop/DBus";
 
 }  // namespace
@@ -20,7 +19,7 @@ const BusValues& BusMessage::expect(std::string_view signature) const {
 }
 
 BusMatch BusMatch::ownerChanges(std::string name) {
-  return {busName, busPath, busName, "NameOwnerChanged", std::move(name)};
+  return {busDaemonName, busPath, busDaemonName, "NameOwnerChanged", std::move(name)};
 }
 
 bool BusMatch::matches(const BusMessage& signal) const {
@@ -47,7 +46,7 @@ std::string BusMatch::rule() const {
 }
 
 BusCall callToBus(std::string method, BusValues arguments) {
-  return {busName, busPath, busName, std::move(method), std::move(arguments)};
+  return {busDaemonName, busPath, busDaemonName, std::move(method), std::move(arguments)};
 }
 
 }  // namespace quorvo::platform

@@ -4,6 +4,9 @@
 
 namespace quorvo::platform {
 
+/// The bus daemon's own name. What it sends comes from this name, and no peer can send as it.
+inline constexpr char busDaemonName[] = "org.freedesktop.DBus";
+
 /// A method call to send.
 struct BusCall {
   std::string destination;
@@ -15,7 +18,7 @@ struct BusCall {
 
 /// A reply, signal or method call that has arrived. A field that it lacks is empty.
 struct BusMessage {
-  std::string sender;  ///< A unique name, or the bus's own.
+  std::string sender;  ///< A unique name, or `busDaemonName`.
   std::string path;
   std::string interface;
   std::string member;
@@ -27,7 +30,7 @@ struct BusMessage {
 
 /// Selects signals. An empty field matches anything; none may hold an apostrophe.
 struct BusMatch {
-  std::string sender;  ///< The bus's own name or a unique one, as in `BusMessage::sender`.
+  std::string sender;  ///< `busDaemonName` or a unique name, as in `BusMessage::sender`.
   std::string path;
   std::string interface;
   std::string member;

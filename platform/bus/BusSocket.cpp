@@ -68,12 +68,15 @@ std::optional<BusSocket::Arrival> BusSocket::step() {
   if (checked(sd_bus_process(bus_, &message)) == 0) return std::nullopt;
   Arrival arrival{.message = RawMessage(message)};
   if (!message) return arrival;
-  if (sd_bus_message_is_signal(message, nullptr, nullptr) > 0)
+  if (const char* sender = sd_bus_message_get_sender(message)) arrival.sender = sender;
+  if (sd_bus_message_is_signal(message, nullptr, nullptr) > 0) {
     arrival.kind = Kind::signal;
-  else if (sd_bus_message_is_method_call(message, nullptr, nullptr) > 0)
+  } else if (sd_bus_message_is_method_call(message, nullptr, nullptr) > 0) {
     arrival.kind = Kind::call;
-  else if (sd_bus_message_get_reply_cookie(message, &arrival.replyCookie) >= 0)
+  } else if (sd_bus_message_get_reply_cookie(message, &arrival.replyCookie) >= 0) {
     arrival.kind = Kind::reply;
+    arrival.isError = sd_bus_message_is_method_error(message, nullptr) > 0;
+  }
   return arrival;
 }
 

@@ -16,6 +16,10 @@ class BusSocket {
   struct Arrival {
     Kind kind = Kind::none;
     std::uint64_t replyCookie = 0;
+    /// Of a reply: it is an error.
+    bool isError = false;
+    /// As the bus daemon set it; empty if there is none.
+    std::string sender;
     RawMessage message;
   };
 

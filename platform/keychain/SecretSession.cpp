@@ -40,7 +40,8 @@ SecretSession::SecretSession(KeychainQuery query)
       promptAnswer_(std::make_shared<PromptAnswer>()),
       bus_([answer = promptAnswer_] { answer->give(errSecNotAvailable); }) {
   // A busy GNOME Keyring may handle a client's first call before it knows the client, and crashes if that
-  // call opens a session. So the first is a harmless one, whose answer only tells who the service is.
+  // call opens a session. So the first is a harmless one, whose answer only tells who the service is: the bus
+  // takes it from the owner of the service's name alone, as the bus daemon tells.
   service_ = call(servicePath, "Service", "ReadAlias", {BusValue::string("default")}).sender;
 
   // Only the user's own processes reach the session bus, and any of them may ask for the secret itself.

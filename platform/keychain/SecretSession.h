@@ -46,7 +46,8 @@ class SecretSession {
   const KeychainQuery query_;
   const std::shared_ptr<PromptAnswer> promptAnswer_;
   BusConnection bus_;
-  /// After the first answer, the unique name of whoever gave it.
+  /// After the first answer, the unique name of the connection that owns the service's name. Later answers,
+  /// the ends of prompts and its departure count from that connection alone.
   std::string service_ = "org.freedesktop.secrets";
   std::string session_;
 };

@@ -6,6 +6,8 @@
 #include "platform/application/ExitHold.h"
 #include "platform/base/Limits.h"
 #include "platform/bus/BusConnection.h"
+#include "tests/support/agent/DevelopmentAgent.h"
+#include "tests/support/agent/Impostor.h"
 #include "tests/support/bus/PrivateBus.h"
 #include "tests/support/common/Waiting.h"
 
@@ -17,11 +19,23 @@ using test::eventually;
 using test::thrownBy;
 
 constexpr char name[] = "test.Peer";
+constexpr char agentName[] = "com.quorvo.ProvisioningService";
 constexpr Seconds patience = 20s;
 
 BusCall callOf(std::string method, BusValues arguments = {}) {
   return {name, "/test", name, std::move(method), std::move(arguments)};
 }
+
+/// Asks the development agent whether it is there.
+BusCall checkOf(std::string destination) {
+  return {std::move(destination),
+          "/com/quorvo/ProvisioningService",
+          agentName,
+          "checkConnectionWithCallback",
+          {BusValue::dictionary({})}};
+}
+
+BusCall releaseOf(std::string name) { return callToBus("ReleaseName", {BusValue::string(std::move(name))}); }
 
 void serve(BusConnection& connection, std::vector<BusMethod> methods) {
   connection.serve({"/test", name, std::move(methods)});
@@ -137,6 +151,70 @@ TEST(BusConnection, PassesANameToTheNextInLine) {
   ASSERT_TRUE(eventually([&] { return changes == 2; }));
   client.callAndWait(callOf("take"), patience);
   EXPECT_EQ(secondsCalls, 1);
+}
+
+TEST(BusConnection, TakesTheReplyOfTheCalleeAloneAndNotAThirdPeersThatCameFirst) {
+  test::PrivateBus bus;
+  test::DevelopmentAgent agent;
+  test::Impostor impostor(agentName);
+  agent.script("checkConnectionWithCallback", R"({"hold": true})");
+  BusConnection client;
+  const std::string owner =
+      client.callAndWait(callToBus("GetNameOwner", {BusValue::string(agentName)}), patience)
+          .expect("s")[0]
+          .asString();
+
+  for (const std::string& destination : {std::string(agentName), owner}) {
+    for (const char* forgery :
+         {R"({"reply": {"connected": false}})", R"({"busError": "org.freedesktop.DBus.Error.NoReply"})"}) {
+      impostor.forge("checkConnectionWithCallback", forgery);
+      const std::uint64_t strays = BusConnection::strayReplies();
+      std::promise<BusReply> answered;
+      client.call(checkOf(destination), [&](BusReply reply) { answered.set_value(std::move(reply)); });
+      ASSERT_TRUE(eventually([&] { return BusConnection::strayReplies() == strays + 1; })) << destination;
+      agent.release();
+      std::future<BusReply> reply = answered.get_future();
+      ASSERT_EQ(reply.wait_for(patience), std::future_status::ready);
+      BusReply answer = reply.get();
+      ASSERT_TRUE(answer) << answer.error().name();
+      EXPECT_EQ(answer->sender, owner);
+      EXPECT_TRUE(answer->expect("a{sv}")[0].find("connected")->asBoolean()) << destination << " " << forgery;
+    }
+  }
+}
+
+TEST(BusConnection, TakesTheReplyOfWhoOwnedTheNameWhenTheCallLeftOrTookItWhileTheCallWaited) {
+  test::PrivateBus bus;
+  std::atomic<int> nextsCalls = 0;
+  BusConnection client, next;
+  serve(client, {{"take", {}, [](const BusValues&) {}}});
+  serve(next,
+        {{"take", {}, [&](const BusValues&) { ++nextsCalls; }},
+         {"passOn", {}, [&](const BusValues&) { next.send(releaseOf(name), [](const BusError&) {}); }}});
+  std::string self = client.callAndWait(callOf("take"), patience).sender;
+
+  // The bus passes the name on before it passes the call, and tells of that before the new owner can answer.
+  client.send(releaseOf(name), [](const BusError&) { ADD_FAILURE(); });
+  EXPECT_NE(client.callAndWait(callOf("take"), patience).sender, self);
+  EXPECT_EQ(nextsCalls, 1);
+
+  // The owner passes the name on before it answers.
+  client.requestName(name, patience);
+  EXPECT_NE(client.callAndWait(callOf("passOn"), patience).sender, self);
+  EXPECT_EQ(client.callAndWait(callOf("take"), patience).sender, self);
+  EXPECT_EQ(nextsCalls, 1);
+}
+
+TEST(BusConnection, TakesTheReplyOfAServiceThatTheBusStartsForTheCall) {
+  const std::string agentScript = QUORVO_SOURCE_DIR "/tests/support/agent/development-agent.js";
+  test::PrivateBus bus(
+      test::PrivateBus::Limits::desktop,
+      {{agentName,
+        {"/usr/bin/env", "node", "-e", "require(process.argv[1]).DevelopmentAgent.start()", agentScript}}});
+  BusConnection client;
+  BusMessage reply = client.callAndWait(checkOf(agentName), patience);
+  EXPECT_TRUE(reply.expect("a{sv}")[0].find("connected")->asBoolean());
+  EXPECT_EQ(client.callAndWait(checkOf(reply.sender), patience).sender, reply.sender);
 }
 
 TEST(BusConnection, HoldsOneWayMessagesForAFrozenBusAndDeliversThemInOrder) {

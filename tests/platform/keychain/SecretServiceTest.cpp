@@ -3,6 +3,7 @@
 
 #include "platform/bus/BusConnection.h"
 #include "platform/keychain/KeychainStore.h"
+#include "tests/support/agent/Impostor.h"
 #include "tests/support/common/Waiting.h"
 #include "tests/support/desktop/VirtualDisplay.h"
 #include "tests/support/keyring/Keyring.h"
@@ -49,6 +50,22 @@ TEST_F(SecretService, KeepsItemsThatOtherProgramsCanRead) {
   EXPECT_EQ(store.copyMatching({.account = "other", .service = "com.example.auth"}).value(),
             Data("neighbour"));
   expectEveryCallToGive(errSecParam, {.account = std::string("other\0", 6), .service = "com.example.auth"});
+}
+
+TEST_F(SecretService, KeepsItemsInTheKeyringThatOwnsItsNameAndNotWithAThirdPeerThatAnswersFirst) {
+  test::Impostor impostor("org.freedesktop.secrets");
+  impostor.forge("ReadAlias", R"({"signature": "o", "body": ["/org/freedesktop/secrets/collection/login"]})");
+  keyring.freeze();
+  const std::uint64_t strays = BusConnection::strayReplies();
+  auto added = std::async(std::launch::async, [this] { return store.add(item, Data("kept")); });
+  EXPECT_TRUE(test::eventually([&] { return BusConnection::strayReplies() > strays; }));
+  keyring.thaw();
+
+  EXPECT_EQ(added.get(), errSecSuccess);
+  EXPECT_EQ(keyring.lookup("com.example.auth", "token"), "kept");
+  EXPECT_THAT(impostor.received(), testing::IsEmpty());
+  EXPECT_THAT(impostor.overheard(),
+              testing::IsSupersetOf({"ReadAlias", "OpenSession", "SearchItems", "CreateItem"}));
 }
 
 TEST_F(SecretService, ReportsAnAbsentOrFrozenKeyringAndFindsItAgain) {

@@ -152,4 +152,4 @@ class DevelopmentAgent extends EventEmitter {
   }
 }
 
-module.exports = { DevelopmentAgent };
+module.exports = { DevelopmentAgent, mapValues, toVariant };

@@ -14,7 +14,14 @@ class PrivateBus {
     daemon,   ///< The daemon's own, as on a bus configured without any.
   };
 
-  explicit PrivateBus(Limits limits = Limits::desktop);
+  /// A program that the bus starts when a call comes for a name that nobody owns, as a desktop's bus starts
+  /// its keyring. It is to take the name.
+  struct OnDemand {
+    std::string name;
+    std::vector<std::string> command;
+  };
+
+  explicit PrivateBus(Limits limits = Limits::desktop, const std::vector<OnDemand>& services = {});
 
   const std::string& address() const { return address_; }
 

@@ -39,12 +39,15 @@ INSTANTIATE_TEST_SUITE_P(Limits, AgentAnswerMemoryTest, testing::ValuesIn(shapes
 
 TEST_P(AgentAnswerMemoryTest, CostsAFewTimesItsSizeAndFailsOnlyItsCallWhenPackedWithTinyValues) {
   const Shape& shape = GetParam();
+  // A sanitizer's figures are its own, and its pace a tenth: there a tenth of the values shows the road, and
+  // is still refused where the whole is.
+  const int count = hasOwnAllocator ? shape.count / 10 : shape.count;
   updateVersion();
   ASSERT_EQ(requestCode(), "development-code");
   const std::int64_t before = processStatusKilobytes("VmHWM");
 
   agent.script(provideCode, fmt::format(R"({{"bulk": {{"signature": "{}", "count": {}, "text": "{}"}}}})",
-                                        shape.signature, shape.count, shape.text));
+                                        shape.signature, count, shape.text));
   XPCResult<std::string> result = requestCode();
   expectPeakGrowthSince(before, shape.mostGrowthKilobytes);
   if (!shape.isRefused) {
