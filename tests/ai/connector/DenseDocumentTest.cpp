@@ -77,6 +77,15 @@ class DenseDocumentTest : public ConnectorFixture, public WithParamInterface<Sha
     auto outcome = runMainLoop(platform::outcomeOf(road()));
     return outcome ? std::nullopt : std::optional(outcome.error());
   }
+
+  /// What the road ends with when the service answers with the shape's document.
+  std::optional<AnyError> travelWithTheShape() {
+    const Shape& shape = GetParam();
+    service.script("/ai",
+                   {.body = shape.start,
+                    .fill = Answer::Fill{.piece = shape.piece, .bytes = shape.bytes, .after = shape.end}});
+    return travel();
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Limits, DenseDocumentTest, ValuesIn(shapes),
@@ -87,10 +96,7 @@ TEST_P(DenseDocumentTest, IsRefusedForItsSizeAtLittleCost) {
   ASSERT_FALSE(travel()) << "a normal call";
   const std::int64_t before = processStatusKilobytes("VmHWM");
 
-  service.script("/ai",
-                 {.body = shape.start,
-                  .fill = Answer::Fill{.piece = shape.piece, .bytes = shape.bytes, .after = shape.end}});
-  std::optional<AnyError> error = travel();
+  std::optional<AnyError> error = travelWithTheShape();
   ASSERT_TRUE(error) << "the document was read whole";
   // As for a malformed document.
   const auto* refusal = error->as<json::DecodingError>();
@@ -117,10 +123,7 @@ TEST_P(UndecodableLineTest, CostsWhatItWeighs) {
   ASSERT_FALSE(travel()) << "a normal call";
   const std::int64_t before = processStatusKilobytes("VmHWM");
 
-  service.script("/ai",
-                 {.body = shape.start,
-                  .fill = Answer::Fill{.piece = shape.piece, .bytes = shape.bytes, .after = shape.end}});
-  std::optional<AnyError> error = travel();
+  std::optional<AnyError> error = travelWithTheShape();
   ASSERT_TRUE(error) << "the line was taken for an event";
   EXPECT_TRUE(error->as<json::DecodingError>()) << (*error)->description();
   EXPECT_THAT(logger->lines().back(), StartsWith("Error: [ModelWebService] Failed to parse SSE event: "));
