@@ -22,6 +22,9 @@ constexpr platform::Backlog waitingRequests{.calls = 1024, .bytes = 32UZ * 1024 
 
 constexpr char refusingWarning[] =
     "The services callback is behind: file requests are refused until it has caught up.";
+constexpr char disconnectedWarning[] =
+    "The connection to the session bus is lost: file requests are no longer received until registerProvider "
+    "is called again, which connects anew.";
 
 Napi::Function emitWarningOf(Napi::Env env) {
   return env.Global().Get("process").As<Napi::Object>().Get("emitWarning").As<Napi::Function>();
@@ -76,5 +79,7 @@ platform::ServiceOutcome TarvenixServicesProvider::EmitService(std::string_view 
   }
   return platform::ServiceOutcome::unavailable;
 }
+
+void TarvenixServicesProvider::warnDisconnected() const { warning_(std::string(disconnectedWarning)); }
 
 }  // namespace quorvo

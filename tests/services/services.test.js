@@ -25,6 +25,14 @@ async function startProvider(t, bus, body = saysRequests) {
 }
 
 const busy = 'com.tarvenix.Services.Error.Busy';
+/** For a test that waits for a warning, which would otherwise never end if none came. */
+const untilWarned = { timeout: 120_000 };
+const lostBus = {
+  warning:
+    'The connection to the session bus is lost: file requests are no longer received until registerProvider is ' +
+    'called again, which connects anew.',
+  isRegistered: false,
+};
 
 /**
  * Registers at each resume and says the outcome, once the threads and descriptors are those it had at the first.
@@ -216,13 +224,39 @@ test('without a bus, or with a frozen one, registering throws, names a remedy, a
   assert.equal(failure, `${noMedium} Start the application in a desktop session, or under dbus-run-session.`);
 });
 
-test('a provider ends with the worker that registered it, and the next registration takes the requests', async (t) => {
+test('when the bus goes, the provider warns once and is no longer registered, and registering connects anew', untilWarned, async (t) => {
+  const bus = await startBus(t);
+  const host = new Host(t, registersAtEachResume, { env: bus.env });
+  const noBus = /^Cannot install the services provider: Cannot connect to the session bus: .+\. Start the application/;
+  // Each resume waits until what the last connection held is given back.
+  for (let round = 0; round < 3; round++) {
+    host.resume();
+    assert.equal(await host.next(), true);
+    await requestService(bus, 'compress', { names: [`/${round}`] });
+    assert.deepEqual(await host.next(), ['compress', [`/${round}`]]);
+    await bus.kill();
+    assert.deepEqual(await host.next(), lostBus);
+    host.resume();
+    assert.match(await host.next(), noBus);
+    await bus.restart();
+  }
+  host.resume();
+  assert.equal(await host.next(), true);
+  await assertBacklogBehindHeld(t, host, bus);
+  assert.deepEqual(await host.finished(), []);
+});
+
+test('a provider ends with the worker that registered it, and the next registration takes the requests, on any bus', untilWarned, async (t) => {
   const bus = await startBus(t);
   const host = await startProvider(t, bus, async ({ load, resumed, say, startWorker }) => {
     const worker = startWorker(({ load, parentPort, say }) => {
-      say(load('tarvenix_macos_services').registerProvider((command) => say(command)));
-      parentPort.on('message', () => {});
+      const register = () => say(load('tarvenix_macos_services').registerProvider((command) => say(command)));
+      process.on('warning', ({ message }) => say(message));
+      parentPort.on('message', register);
+      register();
     });
+    require('node:fs').readSync(0, Buffer.alloc(1));
+    worker.postMessage('register again');
     require('node:fs').readSync(0, Buffer.alloc(1));
     await worker.terminate();
     const { registerProvider, isRegistered } = load('tarvenix_macos_services');
@@ -233,6 +267,15 @@ test('a provider ends with the worker that registered it, and the next registrat
   });
   await requestService(bus, 'compress', { names: ['/a'] });
   assert.equal(await host.next(), 'compress');
+  // The worker is told, and its next registration serves the next bus.
+  await bus.kill();
+  assert.equal(await host.next(), lostBus.warning);
+  await bus.restart();
+  host.resume();
+  assert.equal(await host.next(), true);
+  await requestService(bus, 'compress', { names: ['/a'] });
+  assert.equal(await host.next(), 'compress');
+
   host.resume();
   assert.equal(await host.next(), false);
   const refusal = { stderr: /^Call failed: The application has no handler for requests at the moment\.$/m };
