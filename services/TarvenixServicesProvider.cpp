@@ -15,12 +15,16 @@ constexpr Entry entries[] = {
 };
 
 /// A desktop sends one request for each action of its user, so this many waiting means that the callback
-/// has stalled, and a peer could grow the host without end. The bytes leave room for the largest request
-/// that every bus carries, 32 MiB.
-constexpr platform::Backlog waitingRequests{.calls = 1024, .bytes = 64UZ * 1024 * 1024};
+/// has stalled, and a peer could grow the host without end. A request that finds none waiting is taken
+/// whatever its size, so the bytes need not fit the largest: they leave the host as much again for the
+/// strings that the delivered requests have become, which the runtime frees only at its next collection.
+constexpr platform::Backlog waitingRequests{.calls = 1024, .bytes = 32UZ * 1024 * 1024};
 
 constexpr char refusingWarning[] =
     "The services callback is behind: file requests are refused until it has caught up.";
+constexpr char disconnectedWarning[] =
+    "The connection to the session bus is lost: file requests are no longer received until registerProvider "
+    "is called again, which connects anew.";
 
 Napi::Function emitWarningOf(Napi::Env env) {
   return env.Global().Get("process").As<Napi::Object>().Get("emitWarning").As<Napi::Function>();
@@ -75,5 +79,7 @@ platform::ServiceOutcome TarvenixServicesProvider::EmitService(std::string_view 
   }
   return platform::ServiceOutcome::unavailable;
 }
+
+void TarvenixServicesProvider::warnDisconnected() const { warning_(std::string(disconnectedWarning)); }
 
 }  // namespace quorvo

@@ -24,11 +24,14 @@ class TarvenixServicesProvider {
   platform::ServiceOutcome handleCommand(std::string_view command,
                                          const platform::Pasteboard& pasteboard) const;
 
+  /// Warns the host that the bus has gone, and with it the requests. Never blocks.
+  void warnDisconnected() const;
+
  private:
   platform::ServiceOutcome EmitService(std::string_view command, std::vector<std::string> paths) const;
 
   platform::ThreadSafeCallback callback_;
-  /// The process's `emitWarning`, told once when requests begin to be refused.
+  /// The process's `emitWarning`, told once when requests begin to be refused, and when the bus goes.
   platform::ThreadSafeCallback warning_;
   mutable std::atomic<bool> isRefusing_ = false;
 };

@@ -1,6 +1,9 @@
 // The services add-on's two JavaScript functions. The provider is the process's, not an environment's: it
-// serves every environment until the one that registered it ends, and then the next that registers.
+// serves every environment until the one that registered it ends, or the bus goes, and then the next that
+// registers.
 
+#include <cstdint>
+#include <memory>
 #include <mutex>
 
 #include "platform/base/Immortal.h"
@@ -10,7 +13,8 @@
 namespace quorvo {
 namespace {
 
-/// The provider that takes the requests, while its environment lives. Callable from any thread.
+/// The provider that takes the requests, while its environment lives and the bus is there. Callable from any
+/// thread.
 class Registration {
  public:
   static Registration& shared() {
@@ -20,35 +24,75 @@ class Registration {
 
   std::shared_ptr<const TarvenixServicesProvider> provider() const {
     std::lock_guard lock(mutex_);
-    return provider_ && provider_->isAlive() ? provider_ : nullptr;
+    return provider_ && provider_->isAlive() && !isLost_ ? provider_ : nullptr;
   }
 
-  /// On a JavaScript thread. Keeps a live provider, else installs one around `callback`. Throws if the
-  /// services cannot be offered; a later call tries again.
+  /// On a JavaScript thread. Keeps a live provider, else installs one around `callback`: on the port that the
+  /// last one had, if its bus is still there, or else on a new connection. Throws if the services cannot be
+  /// offered; a later call tries again.
   void install(Napi::Function callback) {
     std::lock_guard registering(registering_);
     if (provider()) return;
     auto provider = std::make_shared<const TarvenixServicesProvider>(callback);
-    exchange(provider);
+    std::uint64_t generation = 0;
+    {
+      std::lock_guard lock(mutex_);
+      provider_ = provider;
+      if (port_) return;
+      generation = ++generation_;
+      isLost_ = false;
+    }
+    std::unique_ptr<platform::ServicesPort> port;
     try {
-      [[maybe_unused]] static auto& port = platform::immortal<platform::ServicesPort>(
-          "com.tarvenix.Services", TarvenixServicesProvider::services([this] { return this->provider(); }));
+      port = std::make_unique<platform::ServicesPort>(
+          "com.tarvenix.Services", TarvenixServicesProvider::services([this] { return this->provider(); }),
+          [this, generation] { lose(generation); });
     } catch (...) {
-      exchange(nullptr);
+      withdraw();
       throw;
     }
+    {
+      std::lock_guard lock(mutex_);
+      if (!isLost_) {
+        port_ = std::move(port);
+        return;
+      }
+    }
+    withdraw();
+    throw platform::BusError(platform::BusError::disconnected,
+                             "The connection to the session bus is closed.");
   }
 
  private:
-  std::shared_ptr<const TarvenixServicesProvider> exchange(
-      std::shared_ptr<const TarvenixServicesProvider> next) {
+  /// On the port's thread, when its bus has gone. A provider that was installed learns of it, and the port
+  /// ends here, so that what it held is given back before anyone registers again.
+  void lose(std::uint64_t generation) {
+    std::unique_ptr<platform::ServicesPort> port;
+    std::shared_ptr<const TarvenixServicesProvider> provider;
+    {
+      std::lock_guard lock(mutex_);
+      if (generation != generation_) return;
+      isLost_ = true;
+      // Without its port, the registration is still under way, and fails by itself.
+      port = std::move(port_);
+      if (port) provider = std::exchange(provider_, nullptr);
+    }
+    if (provider) provider->warnDisconnected();
+  }
+
+  void withdraw() {
     std::lock_guard lock(mutex_);
-    return std::exchange(provider_, std::move(next));
+    provider_ = nullptr;
   }
 
   std::mutex registering_;  ///< Held for a whole registration, which may wait for the bus.
   mutable std::mutex mutex_;
   std::shared_ptr<const TarvenixServicesProvider> provider_;
+  /// The connection of the last registration, until its bus goes. Kept at exit, since its thread runs on.
+  std::unique_ptr<platform::ServicesPort> port_;
+  /// The last connection made, so that an earlier one's loss is told apart, and whether it has gone.
+  std::uint64_t generation_ = 0;
+  bool isLost_ = false;
 };
 
 /// Without a session bus the application was started outside a desktop session.

@@ -90,7 +90,11 @@ std::string percentEncoded(std::string_view text, std::string_view alsoAllowed) 
 }
 
 std::string percentDecoded(std::string_view text) {
+  std::size_t size = 0;
+  for (std::string_view rest = text; !rest.empty(); ++size) rest.remove_prefix(leadingEscape(rest) ? 3 : 1);
+  // Sized once, so that a long path holds its bytes and no more.
   std::string bytes;
+  bytes.reserve(size);
   while (!text.empty()) {
     std::optional<char> byte = leadingEscape(text);
     bytes += byte.value_or(text[0]);

@@ -1,5 +1,6 @@
 #include "platform/node/ThreadSafeCallback.h"
 
+#include <algorithm>
 #include <mutex>
 #include <numeric>
 
@@ -82,8 +83,10 @@ ThreadSafeCallback::Outcome ThreadSafeCallback::enqueue(Arguments arguments, std
   Link& link = *link_;
   std::lock_guard lock(link.mutex);
   if (!link.function) return Outcome::ended;
-  if (link.waitingCalls >= link.backlog.calls || bytes > link.backlog.bytes - link.waitingBytes)
-    return Outcome::full;
+  // A call that came alone may hold more than the bound allows, and then leaves no room for others.
+  std::size_t room = link.backlog.bytes - std::min(link.waitingBytes, link.backlog.bytes);
+  bool isFull = link.waitingCalls >= link.backlog.calls || bytes > room;
+  if (isFull && link.waitingCalls > 0) return Outcome::full;
   auto* queued = new Queued{std::move(arguments), bytes, link_};
   if (link.function->NonBlockingCall(queued) != napi_ok) {
     // A function that is closing has already taken our share back, and must not be released again.

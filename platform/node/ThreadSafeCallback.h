@@ -12,8 +12,10 @@
 
 namespace quorvo::platform {
 
-/// How much may wait for the JavaScript thread: a call past either bound is refused. The bytes are those that
-/// the waiting calls hold in memory, their values and their own upkeep.
+/// How much may wait for the JavaScript thread: a call that would take the waiting past either bound is
+/// refused, unless nothing waits, so that a single call of any size gets through. The bytes are those that
+/// the waiting calls hold in memory, their values and their own upkeep; the call in progress counts until it
+/// returns.
 struct Backlog {
   std::size_t calls;
   std::size_t bytes;

@@ -29,7 +29,8 @@ BusMethod methodOf(Service service, const std::string& name) {
 
 }  // namespace
 
-ServicesPort::ServicesPort(const std::string& name, std::vector<Service> services) {
+ServicesPort::ServicesPort(const std::string& name, std::vector<Service> services, Work onDisconnect)
+    : connection_(std::move(onDisconnect)) {
   BusObject object{.path = '/' + name, .interface = name};
   std::ranges::replace(object.path, '.', '/');
   for (Service& service : services) object.methods.push_back(methodOf(std::move(service), name));

@@ -2,6 +2,7 @@
 
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
@@ -21,6 +22,70 @@ async function startProvider(t, bus, body = saysRequests) {
   const host = new Host(t, body, { env: bus.env });
   assert.equal(await host.next(), true);
   return host;
+}
+
+const busy = 'com.tarvenix.Services.Error.Busy';
+/** For a test that waits for a warning, which would otherwise never end if none came. */
+const untilWarned = { timeout: 120_000 };
+const lostBus = {
+  warning:
+    'The connection to the session bus is lost: file requests are no longer received until registerProvider is ' +
+    'called again, which connects anew.',
+  isRegistered: false,
+};
+
+/**
+ * Registers at each resume and says the outcome, once the threads and descriptors are those it had at the first.
+ * Its callback holds the thread while the host's file `held` is there. Once a request no longer counts as waiting,
+ * it is said, with the length of a long path in its place.
+ */
+async function registersAtEachResume({ load, resources, resumed, say }) {
+  const fs = require('node:fs');
+  const { until } = require('./tests/support/node/waiting');
+  const { registerProvider, isRegistered } = load('tarvenix_macos_services');
+  const held = `${process.env.HOME}/held`;
+  const pause = new Int32Array(new SharedArrayBuffer(4));
+  const callback = (command, paths) => {
+    if (paths[0] === '/held') for (say('holding'); fs.existsSync(held); ) Atomics.wait(pause, 0, 0, 10);
+    setImmediate(say, [command, paths.map((file) => (file.length > 100 ? file.length : file))]);
+  };
+  process.on('warning', ({ message }) => say({ warning: message, isRegistered: isRegistered() }));
+  const counts = () => {
+    const { threads, descriptors } = resources();
+    return `${threads} threads, ${descriptors} descriptors`;
+  };
+  let first;
+  while (await resumed()) {
+    first ??= counts();
+    await until(() => counts() === first);
+    try {
+      say(registerProvider(callback));
+    } catch (error) {
+      say(error.message);
+    }
+  }
+}
+
+/** While the callback holds a request, those behind it wait as long as they weigh at most 32 MiB together. */
+async function assertBacklogBehindHeld(t, host, bus) {
+  const { send } = connectClient(t, bus);
+  const long = (mebibytes) => `/${'x'.repeat(mebibytes * 2 ** 20)}`;
+  const held = path.join(host.home, 'held');
+  fs.writeFileSync(held, '');
+  await send('extract', ['/held']);
+  assert.equal(await host.next(), 'holding');
+  // The path of a file URL weighs what it holds, as a name does.
+  await send('extract', [], { urls: [pathToFileURL(long(20)).href] });
+  await send('extract', [long(10)]);
+  await assert.rejects(send('extract', [long(3)]), { type: busy });
+  await send('extract', ['/after']);
+  fs.rmSync(held);
+
+  const said = await Promise.all(Array.from({ length: 5 }, () => host.next()));
+  const lengths = [['/held'], [long(20).length], [long(10).length], ['/after']];
+  assert.deepEqual(said.filter((value) => !value.warning), lengths.map((paths) => ['extract', paths]));
+  const behind = 'The services callback is behind: file requests are refused until it has caught up.';
+  assert.deepEqual(said.find((value) => value.warning), { warning: behind, isRegistered: true });
 }
 
 test('each of the six messages passes its own command', async (t) => {
@@ -159,13 +224,39 @@ test('without a bus, or with a frozen one, registering throws, names a remedy, a
   assert.equal(failure, `${noMedium} Start the application in a desktop session, or under dbus-run-session.`);
 });
 
-test('a provider ends with the worker that registered it, and the next registration takes the requests', async (t) => {
+test('when the bus goes, the provider warns once and is no longer registered, and registering connects anew', untilWarned, async (t) => {
+  const bus = await startBus(t);
+  const host = new Host(t, registersAtEachResume, { env: bus.env });
+  const noBus = /^Cannot install the services provider: Cannot connect to the session bus: .+\. Start the application/;
+  // Each resume waits until what the last connection held is given back.
+  for (let round = 0; round < 3; round++) {
+    host.resume();
+    assert.equal(await host.next(), true);
+    await requestService(bus, 'compress', { names: [`/${round}`] });
+    assert.deepEqual(await host.next(), ['compress', [`/${round}`]]);
+    await bus.kill();
+    assert.deepEqual(await host.next(), lostBus);
+    host.resume();
+    assert.match(await host.next(), noBus);
+    await bus.restart();
+  }
+  host.resume();
+  assert.equal(await host.next(), true);
+  await assertBacklogBehindHeld(t, host, bus);
+  assert.deepEqual(await host.finished(), []);
+});
+
+test('a provider ends with the worker that registered it, and the next registration takes the requests, on any bus', untilWarned, async (t) => {
   const bus = await startBus(t);
   const host = await startProvider(t, bus, async ({ load, resumed, say, startWorker }) => {
     const worker = startWorker(({ load, parentPort, say }) => {
-      say(load('tarvenix_macos_services').registerProvider((command) => say(command)));
-      parentPort.on('message', () => {});
+      const register = () => say(load('tarvenix_macos_services').registerProvider((command) => say(command)));
+      process.on('warning', ({ message }) => say(message));
+      parentPort.on('message', register);
+      register();
     });
+    require('node:fs').readSync(0, Buffer.alloc(1));
+    worker.postMessage('register again');
     require('node:fs').readSync(0, Buffer.alloc(1));
     await worker.terminate();
     const { registerProvider, isRegistered } = load('tarvenix_macos_services');
@@ -176,6 +267,15 @@ test('a provider ends with the worker that registered it, and the next registrat
   });
   await requestService(bus, 'compress', { names: ['/a'] });
   assert.equal(await host.next(), 'compress');
+  // The worker is told, and its next registration serves the next bus.
+  await bus.kill();
+  assert.equal(await host.next(), lostBus.warning);
+  await bus.restart();
+  host.resume();
+  assert.equal(await host.next(), true);
+  await requestService(bus, 'compress', { names: ['/a'] });
+  assert.equal(await host.next(), 'compress');
+
   host.resume();
   assert.equal(await host.next(), false);
   const refusal = { stderr: /^Call failed: The application has no handler for requests at the moment\.$/m };
@@ -188,17 +288,17 @@ test('a provider ends with the worker that registered it, and the next registrat
   assert.deepEqual(await host.finished(), []);
 });
 
-test('a flood of large requests against a slow callback holds the host within its bound', async (t) => {
+test('a flood of large requests against a busy callback holds the host within its bound', async (t) => {
   const bus = await startBus(t);
   const host = await startProvider(t, bus, async ({ load, resumed, say }) => {
     const fs = require('node:fs');
     const kilobytes = (field) =>
       Number(fs.readFileSync('/proc/self/status', 'utf8').split(`${field}:`)[1].match(/\d+/));
-    const pause = new Int32Array(new SharedArrayBuffer(4));
     let handled = 0;
     say(load('tarvenix_macos_services').registerProvider((command, [first]) => {
       if (first === '/last') return say({ growth: kilobytes('VmHWM') - before });
-      Atomics.wait(pause, 0, 0, 100);
+      // It works for 100 ms, and so makes garbage while it holds what it was given.
+      for (const end = Date.now() + 100; Date.now() < end; );
       say(++handled);
     }));
     // From here on the peak is measured afresh.
@@ -207,17 +307,29 @@ test('a flood of large requests against a slow callback holds the host within it
     await resumed();
   });
   const { send } = connectClient(t, bus);
-  const megabyte = Array.from({ length: 16 }, (_, index) => `/${index}`.padEnd(2 ** 16, 'x'));
+  const megabyte = Array.from({ length: 100 }, (_, index) => `/${index}`.padEnd(10 * 1024, 'x'));
   const replies = await Promise.allSettled(Array.from({ length: 400 }, () => send('compress', megabyte)));
   const refusals = replies.filter(({ status }) => status === 'rejected').map(({ reason }) => reason.type);
   const accepted = replies.length - refusals.length;
   assert.ok(accepted > 0 && refusals.length > 0, `${accepted} accepted`);
-  assert.deepEqual(new Set(refusals), new Set(['com.tarvenix.Services.Error.Busy']));
+  assert.deepEqual(new Set(refusals), new Set([busy]));
 
   for (let handled = 0; handled < accepted; ) handled = await host.next();
   await send('compress', ['/last']);
   const { growth } = await host.next();
   if (!process.env.QUORVO_SANITIZER_RUNTIME) assert.ok(growth <= 128 * 1024, `${growth} kB`);
+  assert.deepEqual(await host.finished(), []);
+});
+
+test('a request that finds none waiting is taken whatever its size', async (t) => {
+  const bus = await startBus(t);
+  const host = new Host(t, registersAtEachResume, { env: bus.env });
+  host.resume();
+  assert.equal(await host.next(), true);
+  const file = `/${'a'.repeat(60 * 2 ** 20)}`;
+  await connectClient(t, bus).send('extract', [], { urls: [pathToFileURL(file).href] });
+  assert.deepEqual(await host.next(), ['extract', [file.length]]);
+  await assertBacklogBehindHeld(t, host, bus);
   assert.deepEqual(await host.finished(), []);
 });
 
@@ -242,7 +354,6 @@ test('past the bound a request is refused as busy or dropped, with one warning, 
   const replies = await Promise.allSettled(sent);
   const refused = replies.flatMap(({ status, reason }, index) => (status === 'fulfilled' ? [] : [[index, reason.type]]));
   // The first request counts until its callback has returned.
-  const busy = 'com.tarvenix.Services.Error.Busy';
   assert.deepEqual(refused, Array.from({ length: 1100 - 1023 }, (_, index) => [1023 + index, busy]));
   for (let index = 0; index < 5; index++) send('extract', [`/dropped ${index}`], { noReply: true });
   await assert.rejects(send('extract', ['/refused']), { type: busy });

@@ -20,20 +20,20 @@ function requestService(bus, command, { urls = [], names = [] }) {
 }
 
 /**
- * A client of its own on the bus, for many requests at once. `send` gives a promise of the reply, which
- * rejects with the refusal's `type`; one sent with `noReply` gives nothing.
+ * A client of its own on the bus, for many requests at once, and for those too large for a command line. `send`
+ * gives a promise of the reply, which rejects with the refusal's `type`; one sent with `noReply` gives nothing.
  */
 function connectClient(t, bus) {
   const client = sessionBus({ busAddress: bus.address });
   t.after(() => client.disconnect());
-  const send = (command, names, { noReply = false } = {}) => {
+  const send = (command, names, { noReply = false, urls = [] } = {}) => {
     const message = new Message({
       destination: name,
       path: objectPath,
       interface: name,
       member: `${command}WithTarvenix`,
       signature: 'asass',
-      body: [[], names, ''],
+      body: [urls, names, ''],
       flags: noReply ? MessageFlag.NO_REPLY_EXPECTED : 0,
     });
     return noReply ? client.send(message) : client.call(message);
