@@ -50,8 +50,8 @@ inline constexpr std::size_t mostValueBytesOfAnyMessage = 4UZ * 1024 * 1024;
 inline constexpr std::size_t mostValueBytesPerMessageByte = 4;
 
 /// The owners of a well-known name whose reply to one call counts: the one known when the call left, and
-/// those that the bus daemon announces while it waits. A name changes hands once or twice while a call is
-/// out; of one that changes hands more, only the first owners may answer.
+/// those that the bus daemon announces before it has handled the message sent after the call. A name changes
+/// hands once, if at all, in that moment; of one that changes hands more, only the first owners may answer.
 inline constexpr std::size_t mostOwnersAnsweringACall = 8;
 
 // Files

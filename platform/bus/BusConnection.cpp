@@ -27,8 +27,10 @@ bool isWellKnown(std::string_view name) {
   return !name.empty() && !name.starts_with(':') && name != busDaemonName;
 }
 
-/// Those whose reply to a call counts, besides the bus daemon's errors: the callee as it was known when the
-/// call left, and the owners that the daemon announces for its name while it waits.
+/// Those whose reply to a call counts, besides the bus daemon's errors. For a unique name or the daemon, the
+/// callee. For a well-known name, whom the daemon gave the call to: the owner known when it left, or one that
+/// the daemon announces before it has handled what was sent after the call, since that change may have been
+/// on its way; or, if the name had no owner then, the first to take it, to whom the daemon passes the call.
 class Repliers {
  public:
   Repliers() = default;
@@ -38,7 +40,10 @@ class Repliers {
     return !sender.empty() && (sender == known_ || std::ranges::find(announced_, sender) != announced_.end());
   }
 
+  /// An owner that the daemon announces while the call waits.
   void add(const std::string& owner) {
+    if (isSettled_ && !awaitsFirstOwner_) return;
+    awaitsFirstOwner_ = false;
     if (include(owner) || announced_.size() + 1 >= mostOwnersAnsweringACall) return;
     if (known_.empty())
       known_ = owner;
@@ -46,9 +51,17 @@ class Repliers {
       announced_.push_back(owner);
   }
 
+  /// The daemon has handled what was sent after the call, when the name had this owner, if any.
+  void settle(const std::string& owner) {
+    isSettled_ = true;
+    awaitsFirstOwner_ = owner.empty();
+  }
+
  private:
   std::string known_;
   std::vector<std::string> announced_;
+  bool isSettled_ = false;
+  bool awaitsFirstOwner_ = false;
 };
 
 std::unexpected<BusError> disconnection() {
@@ -180,7 +193,7 @@ class BusConnection::Loop {
   struct Awaited {
     ReplyHandler onReply;
     Repliers repliers;
-    /// The well-known name called, whose owners that the daemon announces from now on may answer too.
+    /// The well-known name called, whose owners that the daemon announces may have been given the call.
     const CalledName* name = nullptr;
     CalledName* learnsOwnerOf = nullptr;
   };
@@ -219,10 +232,9 @@ class BusConnection::Loop {
       Awaited awaited{.onReply = std::move(outgoing.onReply), .learnsOwnerOf = outgoing.learnsOwnerOf};
       // A one-way message hears only from the daemon, which tells if it bounced.
       if (!isOneWay) expectReply(awaited, outgoing.call.destination);
+      if (isOneWay || awaited.name) unconfirmed_.push_back(cookie);
       awaited_.emplace(cookie, std::move(awaited));
-      if (!isOneWay) return;
-      unconfirmed_.push_back(cookie);
-      writingHold_.emplace();
+      if (isOneWay) writingHold_.emplace();
     } catch (const BusError& error) {
       complete(std::move(outgoing.onReply), std::unexpected(error));
     }
@@ -238,7 +250,9 @@ class BusConnection::Loop {
     awaited.repliers = Repliers(name.owner);
   }
 
-  /// The bus works in order, so once it has answered this, the one-way messages before it will not bounce.
+  /// The bus works in order, so once it has answered this, the one-way messages before it will not bounce,
+  /// and the calls to well-known names before it have gone to whoever owned the name by then. It costs a
+  /// message to the daemon, which nothing waits for.
   Outgoing confirmation() {
     isConfirming_ = true;
     return {callToBus("GetId"),
@@ -248,11 +262,19 @@ class BusConnection::Loop {
   void confirm(const std::vector<std::uint64_t>& cookies) {
     std::lock_guard lock(mutex_);
     isConfirming_ = false;
-    for (std::uint64_t cookie : cookies)
-      if (auto entry = awaited_.extract(cookie)) complete(std::move(entry.mapped().onReply), BusMessage());
+    for (std::uint64_t cookie : cookies) {
+      auto entry = awaited_.find(cookie);
+      if (entry == awaited_.end()) continue;
+      if (const CalledName* name = entry->second.name) {
+        entry->second.repliers.settle(name->owner);
+        continue;
+      }
+      complete(std::move(entry->second.onReply), BusMessage());
+      awaited_.erase(entry);
+      ++confirmedSinceTrim_;
+    }
 
     // The allocator would keep the pages of a flood for the rest of the host's life.
-    confirmedSinceTrim_ += cookies.size();
     if (confirmedSinceTrim_ < floodSize || !unconfirmed_.empty() || !backlog_.empty()) return;
     confirmedSinceTrim_ = 0;
     due_.emplace_back([] { malloc_trim(0); });
@@ -337,7 +359,8 @@ class BusConnection::Loop {
   std::optional<ExitHold> writingHold_;       ///< For a one-way message that is partly written.
   std::map<std::uint64_t, Awaited> awaited_;  ///< By cookie.
   std::map<std::string, CalledName, std::less<>> calledNames_;  ///< For the life of the connection.
-  std::vector<std::uint64_t> unconfirmed_;  ///< One-way messages since the last confirmation.
+  /// One-way messages, and calls to well-known names, since the last confirmation.
+  std::vector<std::uint64_t> unconfirmed_;
   bool isConfirming_ = false;
   std::size_t confirmedSinceTrim_ = 0;
   std::vector<std::shared_ptr<Listener>> listeners_;

@@ -39,8 +39,9 @@ class BusConnection {
   static std::uint64_t strayReplies();
 
   /// `onReply` runs exactly once, with the callee's reply or the bus daemon's error. There is no time-out.
-  /// The callee of a unique name is that connection; of a well-known name, its owner when the call left, or
-  /// one that took it while the call waited, as the daemon tells. A reply from anyone else is dropped.
+  /// The callee of a unique name is that connection; of a well-known name, whoever owned it when the daemon
+  /// passed the call on, or, if none did, the first to take it, as the daemon tells. One that takes the name
+  /// later is not the callee. A reply from anyone else is dropped.
   void call(BusCall call, ReplyHandler onReply);
 
   /// Blocks for at most `limit`. Throws `BusError`.

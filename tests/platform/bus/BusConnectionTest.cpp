@@ -205,6 +205,37 @@ TEST(BusConnection, TakesTheReplyOfWhoOwnedTheNameWhenTheCallLeftOrTookItWhileTh
   EXPECT_EQ(nextsCalls, 1);
 }
 
+TEST(BusConnection, TakesNoReplyFromOneThatTookTheNameAfterTheCallWentToItsOwner) {
+  test::PrivateBus bus;
+  test::Impostor impostor(name);
+  impostor.forge("hold", R"({"signature": "s", "body": ["forged"], "asOwner": true})");
+  std::atomic<bool> isHolding = false;
+  std::promise<void> release;
+  BusConnection owner, client;
+  // The owner's thread waits in the handler, as a busy owner's would: what it sends leaves from the test's.
+  serve(owner, {{"hold", {}, [&isHolding, released = release.get_future().share()](const BusValues&) {
+                   isHolding = true;
+                   released.wait();
+                 }}});
+  impostor.queueForName();
+
+  std::promise<BusReply> answered;
+  client.call(callOf("hold"), [&](BusReply reply) { answered.set_value(std::move(reply)); });
+  ASSERT_TRUE(eventually([&] { return isHolding.load(); }));
+  // As an agent that lets another replace it: the next in line takes the name, and answers the call.
+  const std::uint64_t strays = BusConnection::strayReplies();
+  owner.send(releaseOf(name), [](const BusError&) { ADD_FAILURE(); });
+  EXPECT_TRUE(eventually([&] { return BusConnection::strayReplies() == strays + 1; }))
+      << "the forgery was taken";
+  release.set_value();
+
+  std::future<BusReply> reply = answered.get_future();
+  ASSERT_EQ(reply.wait_for(patience), std::future_status::ready);
+  BusReply answer = reply.get();
+  ASSERT_TRUE(answer) << answer.error().name();
+  EXPECT_EQ(signatureOf(answer->arguments), "");
+}
+
 TEST(BusConnection, TakesTheReplyOfAServiceThatTheBusStartsForTheCall) {
   const std::string agentScript = QUORVO_SOURCE_DIR "/tests/support/agent/development-agent.js";
   test::PrivateBus bus(

@@ -13,8 +13,11 @@ class Impostor {
   explicit Impostor(const std::string& name);
 
   /// Answers each later call of the method, overheard or addressed to it. The behaviour is JSON, as in
-  /// `{"reply": {"code": "abc"}}`, `{"signature": "o", "body": ["/"]}` or `{"busError": "a.b.C"}`.
+  /// `{"reply": {"code": "abc"}}`, `{"signature": "o", "body": ["/"]}` or `{"busError": "a.b.C"}`; with
+  /// `"asOwner": true`, the answers to overheard calls wait until it owns the name.
   void forge(std::string_view method, std::string_view behaviour);
+  /// Returns when it has a place in the queue for the name.
+  void queueForName() { ask(R"(["queue"])"); }
   /// The methods of the calls addressed to it, in order of arrival.
   std::vector<std::string> received() { return methods("received"); }
   /// The methods of the calls to the name that it overheard, in order of arrival.
