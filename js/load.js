@@ -47,11 +47,16 @@ function missingRemedy(libraries) {
   return remedy;
 }
 
+/** In the source tree, the script that builds the add-ons; in an installed package, the package again. */
+const rebuilding = fs.existsSync(path.join(__dirname, '../scripts/build'))
+  ? 'with scripts/build'
+  : 'by installing the package again, from a build made on a system like this one';
+
 function remedy(file, failure) {
-  if (!fs.existsSync(file)) return `${file} does not exist. Build it with scripts/build.`;
+  if (!fs.existsSync(file)) return `${file} does not exist. Build it ${rebuilding}.`;
   const library = /^(\S+): cannot open shared object file/.exec(failure.message)?.[1];
   if (library) return missingRemedy(missingLibraries(file, library));
-  return `${failure.message}. Build it again on this system with scripts/build.`;
+  return `${failure.message}. Build it again on this system ${rebuilding}.`;
 }
 
 /** Loads an add-on from build/Release, or from the folder that QUORVO_BUILD_DIR names. */

@@ -71,6 +71,14 @@ test('an add-on that cannot be loaded gives an error that names the remedy', asy
 
   fs.writeFileSync(path.join(folder, name), 'for another system');
   assert.match(await failure(), /again on this system with scripts\/build/);
+
+  // An installed package has no scripts: its remedy is the package.
+  const installed = temporaryFolder(t);
+  fs.cpSync(path.join(__dirname, '../../js'), path.join(installed, 'js'), { recursive: true });
+  const host = ({ assert, say }, loader) => assert.throws(() => require(loader)('x'), (error) => !say(error.message));
+  const options = { argument: path.join(installed, 'js/load.js'), env: { QUORVO_BUILD_DIR: folder } };
+  const [missing] = await runHost(t, host, options);
+  assert.match(missing, /x\.node does not exist\. Build it by installing the package again/);
 });
 
 test('the typings accept a sound host and reject mistakes', () => {
