@@ -65,7 +65,7 @@ class Registration {
 
  private:
   /// On the port's thread, when its bus has gone. A provider that was installed learns of it, and the port
-  /// ends here, so that what it held is given back before anyone registers again.
+  /// ends here, so that what it held is given back as soon as the loss is known.
   void lose(std::uint64_t generation) {
     std::unique_ptr<platform::ServicesPort> port;
     std::shared_ptr<const TarvenixServicesProvider> provider;
@@ -99,9 +99,10 @@ class Registration {
 std::string failureText(const platform::Error& error) {
   std::string text = "Cannot install the services provider: " + error.localizedDescription();
   auto busError = dynamic_cast<const platform::BusError*>(&error);
-  if (busError && busError->name() == platform::BusError::disconnected)
-    text += ". Start the application in a desktop session, or under dbus-run-session.";
-  return text;
+  if (!busError || busError->name() != platform::BusError::disconnected) return text;
+  // Some descriptions end in a sentence of their own.
+  if (text.ends_with('.')) text.pop_back();
+  return text + ". Start the application in a desktop session, or under dbus-run-session.";
 }
 
 Napi::Value RegisterProvider(const Napi::CallbackInfo& info) {
