@@ -32,7 +32,8 @@ class ServicesPort {
   /// `name` is the bus name and the interface; with slashes for its dots, it is the object's path.
   /// Requests can be sent when this returns, or when an earlier owner of the name has left.
   /// `onDisconnect` runs once on the port's thread, and must not block, if the bus goes away. The socket is
-  /// closed by then; the port may be destroyed there, and then nothing of the connection stays once it returns.
+  /// closed by then; the port may be destroyed there, and then nothing of the connection stays once it
+  /// returns.
   /// Throws if there is no session bus, or it does not answer.
   ServicesPort(const std::string& name, std::vector<Service> services, Work onDisconnect);
 
