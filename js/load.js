@@ -43,7 +43,7 @@ function missingRemedy(libraries) {
   const unknown = libraries.filter((library) => !packages[library]);
   let remedy = `the shared ${many ? 'libraries' : 'library'} ${listed(libraries)} ${many ? 'are' : 'is'} missing.`;
   if (unknown.length > 0) remedy += ` Install what brings ${listed(unknown)}.`;
-  if (known.length > 0) remedy += ` On Debian 12: apt-get install ${known.join(' ')}`;
+  if (known.length > 0) remedy += ` On Debian 12: apt-get update && apt-get install ${known.join(' ')}`;
   return remedy;
 }
 

@@ -66,7 +66,7 @@ test('an add-on that cannot be loaded gives an error that names the remedy', asy
   fs.writeFileSync(path.join(tools, 'ldd'), `#!/bin/sh\nprintf '%s\\n' '${listing.join("' '")}'\n`, { mode: 0o755 });
   assert.match(
     await failure({ PATH: `${tools}:${process.env.PATH}` }),
-    /libssl\.so\.3, libsimdjson\.so\.14 and libcrypto\.so\.3 are missing\. On Debian 12: apt-get install libssl3 libsimdjson14$/,
+    /libssl\.so\.3, libsimdjson\.so\.14 and libcrypto\.so\.3 are missing\. On Debian 12: apt-get update && apt-get install libssl3 libsimdjson14$/,
   );
 
   fs.writeFileSync(path.join(folder, name), 'for another system');
