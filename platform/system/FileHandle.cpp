@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <thread>
 
 #include "platform/base/Error.h"
 #include "platform/system/FileManager.h"
@@ -129,6 +130,15 @@ bool FileHandle::tryLock() {
   throw Error::posix(errno, "Cannot lock a file");
 }
 
+bool FileHandle::lock(Seconds patience) {
+  using std::chrono::steady_clock;
+  for (auto start = steady_clock::now(); !tryLock();) {
+    if (steady_clock::now() - start >= patience) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 PrivateFolder::PrivateFolder(const std::filesystem::path& path)
     : path_(path.lexically_normal()), folder_(FileHandle::none) {
   if (!path_.has_filename()) path_ = path_.parent_path();
@@ -157,7 +167,7 @@ FileHandle PrivateFolder::file(const std::string& name, Content content) const {
   constexpr int flags = O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
   const int folder = folder_.descriptor_;
   if (content == Content::kept) {
-    FileHandle kept(openat(folder, name.c_str(), flags));
+    FileHandle kept(openat(folder, name.c_str(), flags | O_CREAT, privateFileMode));
     if (kept.descriptor_ >= 0 && makePrivate(kept.descriptor_, S_IFREG, privateFileMode)) return kept;
   }
   // Whatever is in the way goes. In a folder that forbids that, our own file is emptied instead.

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/base/Date.h"
+
 namespace quorvo::platform {
 
 struct FileAttributes {
@@ -44,6 +46,9 @@ class FileHandle {
 
   /// Takes the file's advisory lock, until the handle is closed. False while another handle holds it.
   bool tryLock();
+  /// Takes the lock, waiting for it at most `patience`: the system's own wait has no limit, and the holder
+  /// may be a stopped process. False if it is still held then.
+  bool lock(Seconds patience);
 
  private:
   friend class PrivateFolder;
@@ -68,7 +73,8 @@ class PrivateFolder {
   explicit PrivateFolder(const std::filesystem::path& path);
 
   /// A regular file of the folder, for reading and for writing at its end, and created if need be. A fresh
-  /// one is empty.
+  /// one is empty. A kept one is only created where it is missing, so the lines that another process has
+  /// just written into the file that it made stay.
   FileHandle file(const std::string& name, Content content) const;
 
  private:

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <thread>
 
 #include "platform/base/Limits.h"
 #include "platform/base/Overloaded.h"
@@ -57,15 +56,9 @@ FileHandle lockFile(const std::filesystem::path& path) {
   return FileHandle::creating(path);
 }
 
-/// The system's own wait has no limit, and the holder may be a stopped process.
 FileHandle lock(const std::filesystem::path& path, Seconds patience) {
-  using std::chrono::steady_clock;
   FileHandle handle = lockFile(path);
-  for (auto start = steady_clock::now(); !handle.tryLock();) {
-    if (steady_clock::now() - start >= patience)
-      throw Error::posix(ETIMEDOUT, "Cannot lock the user defaults");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  if (!handle.lock(patience)) throw Error::posix(ETIMEDOUT, "Cannot lock the user defaults");
   return handle;
 }
 

@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
+#include <sstream>
 
 #include "sdk/foundation/logging/destinations/DiskLogDestination.h"
+#include "tests/support/common/ChildProcess.h"
 #include "tests/support/common/TemporaryFolder.h"
 #include "tests/support/common/Waiting.h"
 
@@ -118,6 +121,77 @@ TEST_F(DiskLog, WithoutLimitsSharesOneFileWithOtherWriters) {
   EXPECT_EQ(test::readFile(folder / "Log.log"), "\n> a\n> b\n> c");
 }
 
+/// Hosts in processes of their own that log into one folder, with a ring that has room for all they write.
+class SharedLog : public DiskLog {
+ protected:
+  static constexpr int filesCount = 64;
+
+  std::unique_ptr<test::ChildProcess> startHost(const std::string& name) {
+    auto host = std::make_unique<test::ChildProcess>(std::vector<std::string>{
+        QUORVO_BINARY_DIR "/log-host", folder, std::to_string(filesCount), "65536", name});
+    EXPECT_EQ(host->readLine(), "ready");
+    return host;
+  }
+  static void write(test::ChildProcess& host, int lines) { host.write(std::to_string(lines) + '\n'); }
+  static void awaitWritten(test::ChildProcess& host) { EXPECT_EQ(host.readLine(), "wrote"); }
+
+  /// How many lines of each host the files hold, after a check that every line is one of theirs, whole.
+  std::map<std::string, int> linesKept(const std::map<std::string, int>& written) const {
+    std::map<std::string, std::vector<int>> seen;
+    for (int number = 1; number <= filesCount; ++number) {
+      std::istringstream lines(test::readFile(folder / ("Log-" + std::to_string(number) + ".log")));
+      for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) continue;
+        std::string marker, name;
+        int index = -1;
+        std::istringstream words(line);
+        words >> marker >> name >> index;
+        bool isWhole = marker == ">" && written.contains(name) && index >= 0 && index < written.at(name) &&
+                       line == "> " + name + ' ' + std::to_string(index);
+        EXPECT_TRUE(isWhole) << line;
+        if (isWhole) seen[name].push_back(index);
+      }
+    }
+    std::map<std::string, int> kept;
+    for (auto& [name, indices] : seen) {
+      std::ranges::sort(indices);
+      kept[name] = static_cast<int>(std::ranges::unique(indices).begin() - indices.begin());
+      EXPECT_EQ(kept[name], indices.size()) << name << " has lines twice";
+    }
+    return kept;
+  }
+};
+
+TEST_F(SharedLog, AHostWhoseFileAnotherHasFilledGoesOnInTheFileThatTheOtherWentOnTo) {
+  auto idle = startHost("idle");
+  auto busy = startHost("busy");
+  // Three files and more: the idle host's next file is not the busy host's current one.
+  write(*busy, 15'000);
+  awaitWritten(*busy);
+  write(*idle, 3);
+  awaitWritten(*idle);
+  write(*busy, 1);
+  awaitWritten(*busy);
+  EXPECT_EQ(linesKept({{"idle", 3}, {"busy", 15'001}}),
+            (std::map<std::string, int>{{"busy", 15'001}, {"idle", 3}}));
+}
+
+TEST_F(SharedLog, HostsThatLogAtOnceKeepEveryLine) {
+  for (int hostsCount : {2, 8}) {
+    fs::remove_all(folder);
+    std::vector<std::unique_ptr<test::ChildProcess>> hosts;
+    std::map<std::string, int> written;
+    for (int number = 0; number < hostsCount; ++number) {
+      std::string name = "host" + std::to_string(number);
+      hosts.push_back(startHost(name));
+      written[name] = 120'000 / hostsCount;
+    }
+    for (auto& host : hosts) write(*host, 120'000 / hostsCount);
+    for (auto& host : hosts) awaitWritten(*host);
+    EXPECT_EQ(linesKept(written), written) << hostsCount << " hosts";
+  }
+}
+
 TEST_F(DiskLog, SaysWhyItCannotBeMade) {
   auto failure = [this](Limitations limitations) {
     return test::thrownBy<DiskLogDestination::Error>([&] { open(limitations); }).description();
@@ -125,8 +199,10 @@ TEST_F(DiskLog, SaysWhyItCannotBeMade) {
   EXPECT_EQ(failure({.maximumFilesCount = 0}), "maximum log files count must be more than zero");
   test::writeFile(folder, "in the way");
   EXPECT_EQ(failure(ring), "Fail to create log file at " + file(1).string());
-  url = *URL::parse("https://localhost/logs");
+  // Nothing is made at the URL's path either.
+  url = *URL::parse("https://localhost" + (root.path() / "web").string());
   EXPECT_EQ(failure(ring), "The URL should be file URL");
+  EXPECT_FALSE(fs::exists(root.path() / "web"));
 }
 
 TEST_F(DiskLog, MakesADeletedFileAgain) {

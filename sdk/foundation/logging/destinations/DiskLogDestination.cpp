@@ -61,19 +61,51 @@ void DiskLogDestination::prepare(std::optional<LogFile>& logFile) const {
     attributes.size = UINT64_MAX;
   }
   if (attributes.isDeleted)
-    logFile = open(logFile->index, Content::kept);
+    logFile = openAgain(logFile->index);
   else if (limitations_ && attributes.size >= limitations_->maximumFileSize)
-    logFile = open(*logFile->index % limitations_->maximumFilesCount + 1, Content::fresh);
+    logFile = openNext(*logFile->index);
 }
 
 DiskLogDestination::LogFile DiskLogDestination::openFirstWithRoom() const {
   if (!limitations_) return open(std::nullopt, Content::kept);
   if (limitations_->maximumFilesCount < 1) throw Error("maximum log files count must be more than zero");
-  for (std::int64_t index = 1; index <= limitations_->maximumFilesCount; ++index) {
-    auto attributes = itemAttributes(fileURL(index)).value_or(FileAttributes());
-    if (attributes.size < limitations_->maximumFileSize) return open(index, Content::kept);
+  LogRing ring = lockRing();
+  std::int64_t index = 1;
+  while (index <= limitations_->maximumFilesCount && !hasRoom(index)) ++index;
+  LogFile file =
+      index <= limitations_->maximumFilesCount ? open(index, Content::kept) : open(1, Content::fresh);
+  ring.setCurrent(*file.index);
+  return file;
+}
+
+DiskLogDestination::LogFile DiskLogDestination::openNext(std::int64_t index) const {
+  LogRing ring = lockRing();
+  // Another process has gone on from this file, or from a later one.
+  if (auto current = ring.current(); current && *current != index) {
+    if (hasRoom(*current)) return open(*current, Content::kept);
+    index = *current;
   }
-  return open(1, Content::fresh);
+  std::int64_t next = index % limitations_->maximumFilesCount + 1;
+  LogFile file = open(next, Content::fresh);
+  ring.setCurrent(next);
+  return file;
+}
+
+DiskLogDestination::LogFile DiskLogDestination::openAgain(Index index) const {
+  // Made again while another process empties the same file, it could lose what this one writes there.
+  std::optional<LogRing> ring;
+  if (limitations_) ring.emplace(lockRing());
+  return open(index, Content::kept);
+}
+
+bool DiskLogDestination::hasRoom(std::int64_t index) const {
+  auto attributes = itemAttributes(fileURL(index)).value_or(FileAttributes());
+  return attributes.size < limitations_->maximumFileSize;
+}
+
+LogRing DiskLogDestination::lockRing() const {
+  URL record = logDirectoryURL_.appendingPathComponent("." + logFileName_ + ".ring");
+  return record.isFileURL() ? LogRing(record.path(), limitations_->maximumFilesCount) : LogRing();
 }
 
 DiskLogDestination::LogFile DiskLogDestination::open(Index index, Content content) const {

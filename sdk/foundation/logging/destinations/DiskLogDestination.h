@@ -6,6 +6,7 @@
 #include "platform/system/FileHandle.h"
 #include "sdk/foundation/concurrency/Atomic.h"
 #include "sdk/foundation/logging/destinations/DestinationProtocols.h"
+#include "sdk/foundation/logging/destinations/LogRing.h"
 
 namespace quorvo {
 
@@ -15,6 +16,7 @@ std::optional<platform::FileAttributes> itemAttributes(const URL& url);
 /// Appends every line, whatever its level, to a file in a folder: a line feed, then the line.
 /// A file that was deleted meanwhile is made again, and each line is tried whatever became of the last.
 /// The folder and its files are private to the user. A link in the place of either is replaced, not followed.
+/// Processes that log into the same folder at once share its ring (see `LogRing`), and each line stays whole.
 class DiskLogDestination final : public QuorvoLoggerDestinationProtocol {
  public:
   /// With limits the files are a numbered ring. Without, there is one, which grows without bound.
@@ -66,6 +68,12 @@ class DiskLogDestination final : public QuorvoLoggerDestinationProtocol {
   URL fileURL(Index index) const;
   LogFile open(Index index, Content content) const;
   LogFile openFirstWithRoom() const;
+  /// The file after the full one numbered `index`, or the one that another process has gone on to.
+  LogFile openNext(std::int64_t index) const;
+  /// The file that was deleted while it was open, made again if no other process has made it yet.
+  LogFile openAgain(Index index) const;
+  bool hasRoom(std::int64_t index) const;
+  LogRing lockRing() const;
   /// Leaves in `logFile` the file that the next line goes to.
   void prepare(std::optional<LogFile>& logFile) const;
 

@@ -1,0 +1,48 @@
+#include "sdk/foundation/logging/destinations/LogRing.h"
+
+#include <charconv>
+#include <chrono>
+#include <string>
+
+#include "platform/base/Error.h"
+
+namespace quorvo {
+namespace {
+
+/// Another process holds the lock for a few system calls; one that is stopped must not stop this log for
+/// longer.
+constexpr platform::Seconds lockPatience = std::chrono::seconds(1);
+
+/// A record is a number of a few digits; anything longer is not one.
+constexpr std::size_t mostRecordBytes = 32;
+
+}  // namespace
+
+LogRing::LogRing(const std::filesystem::path& record, std::int64_t filesCount) {
+  try {
+    auto handle = platform::PrivateFolder(record.parent_path())
+                      .file(record.filename(), platform::PrivateFolder::Content::kept);
+    if (!handle.lock(lockPatience)) return;
+    std::string text = handle.read(mostRecordBytes);
+    std::int64_t index = 0;
+    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), index);
+    if (failure == std::errc() && end == text.data() + text.size() && index >= 1 && index <= filesCount)
+      current_ = index;
+    record_ = std::move(handle);
+  } catch (const platform::Error&) {
+    // Without the record, this process goes its own way.
+  }
+}
+
+void LogRing::setCurrent(std::int64_t index) {
+  if (!record_ || current_ == index) return;
+  try {
+    record_->truncate();
+    record_->write(std::to_string(index));
+    current_ = index;
+  } catch (const platform::Error&) {
+    // The others go on from what the record says, which is an older file of the ring.
+  }
+}
+
+}  // namespace quorvo
