@@ -124,8 +124,9 @@ void FileHandle::synchronize() {
   if (descriptor_ != none) checked("Cannot write a file", [&] { return fdatasync(descriptor_); });
 }
 
-bool FileHandle::tryLock() {
-  if (descriptor_ == none || flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return true;
+bool FileHandle::tryLock(Sharing sharing) {
+  int operation = sharing == Sharing::shared ? LOCK_SH : LOCK_EX;
+  if (descriptor_ == none || flock(descriptor_, operation | LOCK_NB) == 0) return true;
   if (errno == EWOULDBLOCK) return false;
   throw Error::posix(errno, "Cannot lock a file");
 }

@@ -44,8 +44,12 @@ class FileHandle {
   /// Returns when what was written is on the disk.
   void synchronize();
 
-  /// Takes the file's advisory lock, until the handle is closed. False while another handle holds it.
-  bool tryLock();
+  /// An exclusive lock excludes every other; shared ones exclude only an exclusive one.
+  enum class Sharing { exclusive, shared };
+
+  /// Takes the file's advisory lock, until the handle is closed or locks it otherwise. False while another
+  /// handle holds a lock that excludes it.
+  bool tryLock(Sharing sharing = Sharing::exclusive);
   /// Takes the lock, waiting for it at most `patience`: the system's own wait has no limit, and the holder
   /// may be a stopped process. False if it is still held then.
   bool lock(Seconds patience);

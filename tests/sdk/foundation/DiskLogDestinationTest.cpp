@@ -24,8 +24,7 @@ class DiskLog : public testing::Test {
   static constexpr Limitations ring{.maximumFilesCount = 3, .maximumFileSize = 5};
 
   DiskLogDestination open(std::optional<Limitations> limitations = ring) {
-    return {"Log", url, QuorvoLogLevel::none,
-            std::make_shared<LogDetails::Formatter>(LogDetails::Formatter::Options()), limitations};
+    return {"Log", url, QuorvoLogLevel::none, formatter, limitations};
   }
   static void write(DiskLogDestination& destination, std::string_view letters) {
     for (char letter : letters) destination.write({.level = QuorvoLogLevel::verbose, .message = {letter}});
@@ -33,6 +32,7 @@ class DiskLog : public testing::Test {
   fs::path file(int number) const { return folder / ("Log-" + std::to_string(number) + ".log"); }
   Texts files() const { return {test::readFile(file(1)), test::readFile(file(2)), test::readFile(file(3))}; }
 
+  SharedLogFormatter formatter = std::make_shared<LogDetails::Formatter>(LogDetails::Formatter::Options());
   test::TemporaryFolder root;
   fs::path folder = root.path() / "the logs" / "100%";
   URL url = URL::fileURL(folder.string());
@@ -119,6 +119,53 @@ TEST_F(DiskLog, WithoutLimitsSharesOneFileWithOtherWriters) {
   write(second, "b\xFF");
   write(first, "c");
   EXPECT_EQ(test::readFile(folder / "Log.log"), "\n> a\n> b\n> c");
+}
+
+TEST_F(DiskLog, GoesOnInTheFileThatAnotherWriterWentOnToWithoutEmptyingIt) {
+  // Two destinations stand for two processes. Each step: one of them writes letters, the second starts, a
+  // file or the folder is removed, or a stopped process holds the ring's record.
+  enum Step { first, second, startSecond, removeFile, removeFolder, holdRecord };
+  using Steps = std::vector<std::pair<Step, std::string_view>>;
+  const std::pair<Steps, Texts> rows[] = {
+      // The second finds its file full: the first has gone on to the next.
+      {{{startSecond, ""}, {first, "abc"}, {second, "d"}}, {"\n> a\n> b", "\n> c\n> d", ""}},
+      // The first has filled that one too.
+      {{{startSecond, ""}, {first, "abcd"}, {second, "e"}}, {"\n> a\n> b", "\n> c\n> d", "\n> e"}},
+      // The ring is made again after its folder went.
+      {{{startSecond, ""},
+        {first, "abc"},
+        {removeFolder, ""},
+        {first, "d"},
+        {second, "e"},
+        {first, "f"},
+        {second, "g"}},
+       {"", "\n> d\n> e", "\n> f\n> g"}},
+      // The second starts in a hole of the ring, behind the first.
+      {{{first, "abcde"}, {removeFile, "2"}, {startSecond, ""}, {second, "fgh"}, {first, "i"}},
+       {"\n> i", "\n> f\n> g", "\n> e\n> h"}},
+      // The record cannot be had.
+      {{{startSecond, ""}, {holdRecord, ""}, {first, "abc"}, {second, "d"}},
+       {"\n> a\n> b", "\n> c\n> d", ""}},
+  };
+  for (std::size_t row = 0; row < std::size(rows); ++row) {
+    const auto& [steps, after] = rows[row];
+    fs::remove_all(folder);
+    auto one = open();
+    std::optional<DiskLogDestination> other;
+    std::optional<platform::FileHandle> record;
+    for (const auto& [step, argument] : steps) {
+      if (step == first) write(one, argument);
+      if (step == second) write(*other, argument);
+      if (step == startSecond) other.emplace("Log", url, QuorvoLogLevel::none, formatter, ring);
+      if (step == removeFile) fs::remove(file(argument[0] - '0'));
+      if (step == removeFolder) fs::remove_all(folder);
+      if (step == holdRecord) {
+        record = platform::FileHandle::creating(folder / ".Log.ring");
+        ASSERT_TRUE(record->tryLock());
+      }
+    }
+    EXPECT_EQ(files(), after) << "row " << row;
+  }
 }
 
 /// Hosts in processes of their own that log into one folder, with a ring that has room for all they write.

@@ -73,7 +73,7 @@ DiskLogDestination::LogFile DiskLogDestination::openFirstWithRoom() const {
   std::int64_t index = 1;
   while (index <= limitations_->maximumFilesCount && !hasRoom(index)) ++index;
   LogFile file =
-      index <= limitations_->maximumFilesCount ? open(index, Content::kept) : open(1, Content::fresh);
+      index <= limitations_->maximumFilesCount ? open(index, Content::kept) : open(1, emptiedUnlessInUse(1));
   ring.setCurrent(*file.index);
   return file;
 }
@@ -86,21 +86,39 @@ DiskLogDestination::LogFile DiskLogDestination::openNext(std::int64_t index) con
     index = *current;
   }
   std::int64_t next = index % limitations_->maximumFilesCount + 1;
-  LogFile file = open(next, Content::fresh);
+  LogFile file = open(next, next == index ? Content::fresh : emptiedUnlessInUse(next));
   ring.setCurrent(next);
   return file;
 }
 
 DiskLogDestination::LogFile DiskLogDestination::openAgain(Index index) const {
+  if (!limitations_) return open(index, Content::kept);
   // Made again while another process empties the same file, it could lose what this one writes there.
-  std::optional<LogRing> ring;
-  if (limitations_) ring.emplace(lockRing());
-  return open(index, Content::kept);
+  LogRing ring = lockRing();
+  if (auto current = ring.current(); current && *current != *index && hasRoom(*current))
+    return open(*current, Content::kept);
+  LogFile file = open(index, Content::kept);
+  if (!ring.current()) ring.setCurrent(*index);
+  return file;
 }
 
 bool DiskLogDestination::hasRoom(std::int64_t index) const {
   auto attributes = itemAttributes(fileURL(index)).value_or(FileAttributes());
   return attributes.size < limitations_->maximumFileSize;
+}
+
+DiskLogDestination::Content DiskLogDestination::emptiedUnlessInUse(std::int64_t index) const {
+  // A process that writes there has gone on to it while the record could not be had, so it is the newest.
+  URL url = fileURL(index);
+  if (!url.isFileURL()) return Content::fresh;
+  std::filesystem::path path = url.path();
+  try {
+    return platform::PrivateFolder(path.parent_path()).file(path.filename(), Content::kept).tryLock()
+               ? Content::fresh
+               : Content::kept;
+  } catch (const platform::Error&) {
+    return Content::fresh;
+  }
 }
 
 LogRing DiskLogDestination::lockRing() const {
@@ -112,12 +130,19 @@ DiskLogDestination::LogFile DiskLogDestination::open(Index index, Content conten
   URL url = fileURL(index);
   if (!url.isFileURL()) throw Error("The URL should be file URL");
   std::filesystem::path path = url.path();
+  platform::FileHandle handle = platform::FileHandle::nullDevice();
   try {
-    auto handle = platform::PrivateFolder(path.parent_path()).file(path.filename(), content);
-    return {.url = std::move(url), .handle = std::move(handle), .index = index};
+    handle = platform::PrivateFolder(path.parent_path()).file(path.filename(), content);
   } catch (const platform::Error&) {
     throw Error("Fail to create log file at " + path.string());
   }
+  try {
+    // Held while lines go to this file, so that no other process empties it meanwhile.
+    if (index) handle.tryLock(platform::FileHandle::Sharing::shared);
+  } catch (const platform::Error&) {
+    // A file system without locks: the record alone keeps the processes together.
+  }
+  return {.url = std::move(url), .handle = std::move(handle), .index = index};
 }
 
 URL DiskLogDestination::fileURL(Index index) const {

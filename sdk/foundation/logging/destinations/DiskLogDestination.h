@@ -73,6 +73,8 @@ class DiskLogDestination final : public QuorvoLoggerDestinationProtocol {
   /// The file that was deleted while it was open, made again if no other process has made it yet.
   LogFile openAgain(Index index) const;
   bool hasRoom(std::int64_t index) const;
+  /// Fresh, unless another process writes to the file.
+  Content emptiedUnlessInUse(std::int64_t index) const;
   LogRing lockRing() const;
   /// Leaves in `logFile` the file that the next line goes to.
   void prepare(std::optional<LogFile>& logFile) const;

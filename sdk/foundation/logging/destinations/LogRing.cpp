@@ -10,8 +10,8 @@ namespace quorvo {
 namespace {
 
 /// Another process holds the lock for a few system calls; one that is stopped must not stop this log for
-/// longer.
-constexpr platform::Seconds lockPatience = std::chrono::seconds(1);
+/// longer. Without the lock, no process empties a file that another writes to, all the same.
+constexpr platform::Seconds lockPatience = std::chrono::milliseconds(200);
 
 /// A record is a number of a few digits; anything longer is not one.
 constexpr std::size_t mostRecordBytes = 32;
@@ -20,15 +20,19 @@ constexpr std::size_t mostRecordBytes = 32;
 
 LogRing::LogRing(const std::filesystem::path& record, std::int64_t filesCount) {
   try {
-    auto handle = platform::PrivateFolder(record.parent_path())
-                      .file(record.filename(), platform::PrivateFolder::Content::kept);
-    if (!handle.lock(lockPatience)) return;
-    std::string text = handle.read(mostRecordBytes);
+    // A record deleted while this process waited for its lock is another than the one the others lock.
+    for (int attempt = 0; attempt < 2 && !record_; ++attempt) {
+      auto handle = platform::PrivateFolder(record.parent_path())
+                        .file(record.filename(), platform::PrivateFolder::Content::kept);
+      if (!handle.lock(lockPatience)) return;
+      if (!handle.attributes().isDeleted) record_ = std::move(handle);
+    }
+    if (!record_) return;
+    std::string text = record_->read(mostRecordBytes);
     std::int64_t index = 0;
     auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), index);
     if (failure == std::errc() && end == text.data() + text.size() && index >= 1 && index <= filesCount)
       current_ = index;
-    record_ = std::move(handle);
   } catch (const platform::Error&) {
     // Without the record, this process goes its own way.
   }

@@ -12,7 +12,8 @@ namespace quorvo {
 /// chooses a file, opens one or goes on to the next, and the number of the file that the last of them went
 /// to. So a process whose file is full goes on in the file that another has already gone on to, instead of
 /// emptying it. Where there is no record (a folder that forbids making it, a lock held for too long), a
-/// process goes round the ring as if it were alone.
+/// process goes round the ring as if it were alone, except that it empties no file that another writes to:
+/// each holds a shared lock on its current file.
 class LogRing {
  public:
   /// No record: the process goes its own way.
