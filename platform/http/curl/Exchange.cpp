@@ -104,12 +104,16 @@ void Exchange::configureConnection() {
   curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &watchTLSClose);
 
-  if (const char* roots = std::getenv("SSL_CERT_FILE"); roots && *roots)
-    curl_easy_setopt(easy, CURLOPT_CAINFO, roots);
-  else if (!infoOf<char*>(easy, CURLINFO_CAINFO))
-    return;
-  // With a folder of roots beside the file, libcurl parses the file anew for each connection.
-  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  const char* roots = std::getenv("SSL_CERT_FILE");
+  const bool namesRoots = roots && *roots;
+  if (namesRoots) curl_easy_setopt(easy, CURLOPT_CAINFO, roots);
+  // With a folder of roots beside the file, libcurl parses the file anew for each connection: only a folder
+  // that is named costs that.
+  const char* folder = std::getenv("SSL_CERT_DIR");
+  if (folder && *folder)
+    curl_easy_setopt(easy, CURLOPT_CAPATH, folder);
+  else if (namesRoots || infoOf<char*>(easy, CURLINFO_CAINFO))
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
 }
 
 void Exchange::configureMessage() {

@@ -7,8 +7,10 @@
 #include <thread>
 
 #include "platform/http/URLSession.h"
+#include "tests/support/common/ChildProcess.h"
 #include "tests/support/common/Memory.h"
 #include "tests/support/common/ScopedVariable.h"
+#include "tests/support/common/TemporaryFolder.h"
 #include "tests/support/common/Waiting.h"
 #include "tests/support/service/LocalService.h"
 
@@ -183,6 +185,23 @@ TEST_F(URLSessionTest, TalksOnlyToAServerThatProvesItsNameAndSaysWhyOneCannot) {
     EXPECT_EQ(refusal.userInfoValue<std::string>(NSLocalizedFailureReasonErrorKey), reason) << what;
     EXPECT_THAT(server.requests(), IsEmpty()) << what;
   }
+}
+
+TEST_F(URLSessionTest, TrustsTheRootsOfTheFolderThatIsNamedBesideThoseOfTheFile) {
+  LocalService issuedOne(LocalService::Certificate::issued);
+  ScopedVariable roots("SSL_CERT_FILE", service.rootFile());
+  TemporaryFolder withTheRoot, withAnother;
+  std::filesystem::copy_file(issuedOne.rootFile(), withTheRoot.path() / "root.pem");
+  std::filesystem::copy_file(service.rootFile(), withAnother.path() / "root.pem");
+  for (const TemporaryFolder* folder : {&withTheRoot, &withAnother})
+    ASSERT_EQ(ChildProcess({"openssl", "rehash", folder->path()}).wait(), 0);
+  issuedOne.script("/", {.body = "trusted"});
+
+  std::optional<ScopedVariable> folder(std::in_place, "SSL_CERT_DIR", withAnother.path());
+  EXPECT_EQ(failure({.url = issuedOne.url("/")}), Code::serverCertificateHasUnknownRoot);
+  folder.emplace("SSL_CERT_DIR", withTheRoot.path());
+  EXPECT_EQ(runMainLoop(session.data({.url = issuedOne.url("/")})).data.view(), "trusted");
+  EXPECT_EQ(runMainLoop(session.data(get())).response.asHTTP()->statusCode, 404);
 }
 
 TEST_F(URLSessionTest, ABrokenAnswerIsAnError) {
