@@ -37,7 +37,7 @@ const response = {
 async function startService({ folder, after }) {
   const service = await LocalService.start({ record: false, folder });
   after(() => service.close());
-  Object.assign(process.env, service.environment, { NODE_EXTRA_CA_CERTS: service.certificateFile });
+  Object.assign(process.env, service.environment, { NODE_EXTRA_CA_CERTS: service.rootFile });
 
   const always = (prefix, answer) => service.script(prefix, { ...answer, times: Infinity });
   always('/ai/v1/responses/deltas', {

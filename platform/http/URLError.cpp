@@ -21,14 +21,18 @@ const char* textOf(URLError::Code code) {
     case badServerResponse: return "The server’s answer could not be read.";
     case insecureRedirect: return "The server redirected the request to an address that is not safe for it.";
     case secureConnectionFailed: return "No secure connection to the server could be made.";
+    case serverCertificateHasBadDate: return "The server’s certificate has expired.";
     case serverCertificateUntrusted: return "The server’s certificate is not trusted.";
+    case serverCertificateHasUnknownRoot: return "The server’s certificate comes from an unknown root.";
+    case serverCertificateNotYetValid: return "The server’s certificate is not yet valid.";
     case unknown: break;
   }
   return "The request failed.";
 }
 
-UserInfo userInfoOf(URLError::Code code, const URL& url) {
+UserInfo userInfoOf(URLError::Code code, const URL& url, std::string failureReason) {
   UserInfo userInfo{{NSLocalizedDescriptionKey, textOf(code)}};
+  if (!failureReason.empty()) userInfo.emplace(NSLocalizedFailureReasonErrorKey, std::move(failureReason));
   if (url.host().empty()) return userInfo;
   // The user part and the query of a URL may be credentials.
   std::optional<int> port = url.port();
@@ -40,7 +44,8 @@ UserInfo userInfoOf(URLError::Code code, const URL& url) {
 
 }  // namespace
 
-URLError::URLError(Code code, const URL& url)
-    : TypedError(NSURLErrorDomain, std::to_underlying(code), userInfoOf(code, url)) {}
+URLError::URLError(Code code, const URL& url, std::string failureReason)
+    : TypedError(NSURLErrorDomain, std::to_underlying(code),
+                 userInfoOf(code, url, std::move(failureReason))) {}
 
 }  // namespace quorvo::platform

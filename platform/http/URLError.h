@@ -26,10 +26,16 @@ class URLError : public TypedError<URLError> {
     /// It led away from HTTPS, or would have taken the request's body to another origin.
     insecureRedirect = -1022,
     secureConnectionFailed = -1200,
+    serverCertificateHasBadDate = -1201,
+    /// Any refusal of the server's certificate that no other code names, such as one for another host.
     serverCertificateUntrusted = -1202,
+    /// Also a self-signed certificate that is not trusted itself.
+    serverCertificateHasUnknownRoot = -1203,
+    serverCertificateNotYetValid = -1204,
   };
 
-  explicit URLError(Code code, const URL& url = {});
+  /// Without a `failureReason`, the user info has none.
+  explicit URLError(Code code, const URL& url = {}, std::string failureReason = {});
 
   Code code() const { return static_cast<Code>(errorCode()); }
 };

@@ -14,10 +14,13 @@ const answerText = 'Holiday photos, summer 2024';
 
 const refusal = (status) => ({ status, body: JSON.stringify({ error: { message: 'Refused.' } }) });
 
-/** A bus with the agent and, if asked for, a keyring; the web services; and a home. There is no display. */
-async function startWorld(t, { withKeyring = false } = {}) {
+/**
+ * A bus with the agent and, if asked for, a keyring; the web services, with the kind of `certificate` that
+ * `makeCertificate` names; and a home. There is no display.
+ */
+async function startWorld(t, { withKeyring = false, certificate } = {}) {
   const desktop = await startDesktop(t);
-  const service = await startService(t);
+  const service = await startService(t, { certificate });
   const keyring = withKeyring ? await Keyring.start(desktop.bus) : null;
   t.after(() => keyring?.stop());
 

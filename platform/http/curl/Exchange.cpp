@@ -1,6 +1,7 @@
 #include "platform/http/curl/Exchange.h"
 
 #include <curl/curl.h>
+#include <openssl/x509_vfy.h>
 
 #include <cstdlib>
 #include <utility>
@@ -31,8 +32,26 @@ URLError::Code codeOf(CURLcode result) {
     case CURLE_BAD_CONTENT_ENCODING: return badServerResponse;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CACERT_BADFILE: return secureConnectionFailed;
-    case CURLE_PEER_FAILED_VERIFICATION: return serverCertificateUntrusted;
     default: return unknown;
+  }
+}
+
+/// Why the server's certificate was refused, by OpenSSL's verdict on it. libcurl checks the host name itself,
+/// after OpenSSL has accepted the chain and before it takes the verdict, which until then is
+/// X509_V_ERR_UNSPECIFIED.
+URLError refusalOf(long verdict, const URL& url) {
+  switch (verdict) {
+    case X509_V_ERR_CERT_HAS_EXPIRED: return URLError(serverCertificateHasBadDate, url);
+    case X509_V_ERR_CERT_NOT_YET_VALID: return URLError(serverCertificateNotYetValid, url);
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT:
+    case X509_V_ERR_UNABLE_TO_GET_ISSUER_CERT_LOCALLY:
+    case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
+    case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN: return URLError(serverCertificateHasUnknownRoot, url);
+    case X509_V_ERR_UNSPECIFIED:
+    case X509_V_ERR_HOSTNAME_MISMATCH:
+    case X509_V_ERR_IP_ADDRESS_MISMATCH:
+      return URLError(serverCertificateUntrusted, url, "The certificate is for another host.");
+    default: return URLError(serverCertificateUntrusted, url);
   }
 }
 
@@ -85,12 +104,16 @@ void Exchange::configureConnection() {
   curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &watchTLSClose);
 
-  if (const char* roots = std::getenv("SSL_CERT_FILE"); roots && *roots)
-    curl_easy_setopt(easy, CURLOPT_CAINFO, roots);
-  else if (!infoOf<char*>(easy, CURLINFO_CAINFO))
-    return;
-  // With a folder of roots beside the file, libcurl parses the file anew for each connection.
-  curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  const char* roots = std::getenv("SSL_CERT_FILE");
+  const bool namesRoots = roots && *roots;
+  if (namesRoots) curl_easy_setopt(easy, CURLOPT_CAINFO, roots);
+  // With a folder of roots beside the file, libcurl parses the file anew for each connection: only a folder
+  // that is named costs that.
+  const char* folder = std::getenv("SSL_CERT_DIR");
+  if (folder && *folder)
+    curl_easy_setopt(easy, CURLOPT_CAPATH, folder);
+  else if (namesRoots || infoOf<char*>(easy, CURLINFO_CAINFO))
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
 }
 
 void Exchange::configureMessage() {
@@ -144,6 +167,8 @@ void Exchange::setPaused(bool paused) {
 
 void Exchange::checkResult(int result) const {
   if (failure_) failure_->raise();
+  if (result == CURLE_PEER_FAILED_VERIFICATION)
+    throw refusalOf(infoOf<long>(handle(), CURLINFO_SSL_VERIFYRESULT), request_.url);
   if (result != CURLE_OK) throw URLError(codeOf(static_cast<CURLcode>(result)), request_.url);
   if (!head_.isComplete()) throw URLError(networkConnectionLost, request_.url);
   if (isDelimitedByClose_ && !(tlsClose_ && *tlsClose_)) throw URLError(networkConnectionLost, request_.url);

@@ -123,7 +123,7 @@ TEST_F(RESTSendTest, TheTokenGoesToNoServerThatCannotProveItsName) {
   EXPECT_EQ(failureAt("http://127.0.0.1:1"), unsupportedURL);
 
   LocalService trustedFromNowOn;
-  EXPECT_EQ(failureAt(service.origin()), serverCertificateUntrusted);
+  EXPECT_EQ(failureAt(service.origin()), serverCertificateHasUnknownRoot);
   EXPECT_THAT(bearers(), IsEmpty());
 }
 

@@ -7,7 +7,10 @@
 #include <thread>
 
 #include "platform/http/URLSession.h"
+#include "tests/support/common/ChildProcess.h"
 #include "tests/support/common/Memory.h"
+#include "tests/support/common/ScopedVariable.h"
+#include "tests/support/common/TemporaryFolder.h"
 #include "tests/support/common/Waiting.h"
 #include "tests/support/service/LocalService.h"
 
@@ -53,12 +56,13 @@ class URLSessionTest : public Test {
   }
 
   /// The failure of a request, which must be the same whole and streamed.
-  Code failure(const URLRequest& request) {
+  URLError errorOf(const URLRequest& request) {
     URLError error = failureOf<URLError>(session.data(request));
     EXPECT_EQ(failureOf<URLError>(streamWhole(request)).code(), error.code());
     EXPECT_THAT(error.description(), Not(HasSubstr("secret")));
-    return error.code();
+    return error;
   }
+  Code failure(const URLRequest& request) { return errorOf(request).code(); }
 
   bool nothingIsOpen() {
     return eventually([this] { return service.openAnswers() == 0; });
@@ -146,14 +150,58 @@ TEST_F(URLSessionTest, RefusesWhatMustNotBeSent) {
   EXPECT_THAT(service.requests(), IsEmpty());
 }
 
-TEST_F(URLSessionTest, TalksOnlyToAServerThatProvesItsName) {
-  int port = *service.url().port();
+TEST_F(URLSessionTest, TalksOnlyToAServerThatProvesItsNameAndSaysWhyOneCannot) {
   EXPECT_EQ(failure({*URL::parse("https://user:secret@127.0.0.1:1/?secret")}), Code::cannotConnectToHost);
-  EXPECT_EQ(failure({*URL::parse(fmt::format("https://localhost:{}/", port))}),
-            Code::serverCertificateUntrusted);
-  LocalService trustedFromNowOn;
-  EXPECT_EQ(failure(post()), Code::serverCertificateUntrusted);
-  EXPECT_THAT(service.requests(), IsEmpty());
+
+  using enum LocalService::Certificate;
+  LocalService issuedOne(issued), expiredOne(expired), notYetValidOne(notYetValid);
+  const struct {
+    const char* what;
+    LocalService& server;
+    std::string host;
+    const LocalService& trusted;
+    Code code;
+    std::string description;
+    std::optional<std::string> reason;
+  } cases[] = {
+      {"a wrong host", service, "localhost", service, Code::serverCertificateUntrusted,
+       "The server’s certificate is not trusted.", "The certificate is for another host."},
+      {"expired", expiredOne, "127.0.0.1", expiredOne, Code::serverCertificateHasBadDate,
+       "The server’s certificate has expired."},
+      {"not yet valid", notYetValidOne, "127.0.0.1", notYetValidOne, Code::serverCertificateNotYetValid,
+       "The server’s certificate is not yet valid."},
+      {"an unknown root", issuedOne, "127.0.0.1", service, Code::serverCertificateHasUnknownRoot,
+       "The server’s certificate comes from an unknown root."},
+      {"self-signed", service, "127.0.0.1", issuedOne, Code::serverCertificateHasUnknownRoot,
+       "The server’s certificate comes from an unknown root."},
+  };
+  for (const auto& [what, server, host, trusted, code, description, reason] : cases) {
+    ScopedVariable roots("SSL_CERT_FILE", trusted.rootFile());
+    URLRequest request = post();
+    request.url = *URL::parse(fmt::format("https://{}:{}/", host, *server.url().port()));
+    URLError refusal = errorOf(request);
+    EXPECT_EQ(refusal.code(), code) << what;
+    EXPECT_EQ(refusal.localizedDescription(), description) << what;
+    EXPECT_EQ(refusal.userInfoValue<std::string>(NSLocalizedFailureReasonErrorKey), reason) << what;
+    EXPECT_THAT(server.requests(), IsEmpty()) << what;
+  }
+}
+
+TEST_F(URLSessionTest, TrustsTheRootsOfTheFolderThatIsNamedBesideThoseOfTheFile) {
+  LocalService issuedOne(LocalService::Certificate::issued);
+  ScopedVariable roots("SSL_CERT_FILE", service.rootFile());
+  TemporaryFolder withTheRoot, withAnother;
+  std::filesystem::copy_file(issuedOne.rootFile(), withTheRoot.path() / "root.pem");
+  std::filesystem::copy_file(service.rootFile(), withAnother.path() / "root.pem");
+  for (const TemporaryFolder* folder : {&withTheRoot, &withAnother})
+    ASSERT_EQ(ChildProcess({"openssl", "rehash", folder->path()}).wait(), 0);
+  issuedOne.script("/", {.body = "trusted"});
+
+  std::optional<ScopedVariable> folder(std::in_place, "SSL_CERT_DIR", withAnother.path());
+  EXPECT_EQ(failure({.url = issuedOne.url("/")}), Code::serverCertificateHasUnknownRoot);
+  folder.emplace("SSL_CERT_DIR", withTheRoot.path());
+  EXPECT_EQ(runMainLoop(session.data({.url = issuedOne.url("/")})).data.view(), "trusted");
+  EXPECT_EQ(runMainLoop(session.data(get())).response.asHTTP()->statusCode, 404);
 }
 
 TEST_F(URLSessionTest, ABrokenAnswerIsAnError) {

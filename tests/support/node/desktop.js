@@ -18,8 +18,9 @@ async function startBus(t) {
   return bus;
 }
 
-async function startService(t) {
-  const service = await LocalService.start();
+/** `certificate` names the kind that the service shows, as `makeCertificate` makes them. */
+async function startService(t, { certificate } = {}) {
+  const service = await LocalService.start({ certificate });
   t.after(() => service.close());
   return service;
 }

@@ -14,9 +14,12 @@ namespace {
 
 using Element = simdjson::dom::element;
 
-std::vector<std::string> commandLine(const TemporaryFolder& folder, LocalService::Recording recording) {
-  std::vector<std::string> words{"node", QUORVO_SOURCE_DIR "/tests/support/service/serve.js", "--folder",
-                                 folder.path()};
+std::vector<std::string> commandLine(const TemporaryFolder& folder, LocalService::Recording recording,
+                                     LocalService::Certificate certificate) {
+  constexpr const char* kinds[] = {"selfSigned", "issued", "expired", "notYetValid"};
+  std::vector<std::string> words{"node",          QUORVO_SOURCE_DIR "/tests/support/service/serve.js",
+                                 "--folder",      folder.path(),
+                                 "--certificate", kinds[std::to_underlying(certificate)]};
   if (recording == LocalService::Recording::off) words.emplace_back("--no-record");
   return words;
 }
@@ -82,12 +85,14 @@ RecordedRequest requestOf(Element request) {
 
 }  // namespace
 
-LocalService::LocalService(Recording recording) : process_(commandLine(folder_, recording)) {
+LocalService::LocalService(Recording recording, Certificate certificate)
+    : process_(commandLine(folder_, recording, certificate)) {
   simdjson::dom::parser parser;
   Element environment = parser.parse(process_.readLine().value());
   for (auto [name, value] : environment.get_object())
     setenv(std::string(name).c_str(), textOf(value).c_str(), 1);
   origin_ = textOf(environment["QUORVO_AI_URL"]);
+  rootFile_ = textOf(environment["SSL_CERT_FILE"]);
 }
 
 URL LocalService::url(std::string_view pathAndQuery) const {

@@ -73,18 +73,25 @@ struct RecordedRequest {
 };
 
 /// The AI, token and statistics services on one loopback port, over TLS, in a Node process. It sets
-/// `SSL_CERT_FILE` and the three URL settings. Callable from any thread.
+/// `SSL_CERT_FILE` to the root of its certificate, and the three URL settings. Callable from any thread.
 ///
 /// Unscripted, it gives out the tokens "access-1" and "refresh-1" and so on, takes statistics, answers a new
 /// response (streamed or not), the models and the balances to any bearer, and 404 to everything else.
 class LocalService {
  public:
   enum class Recording { on, off };
+  /// A self-signed certificate is its own root. Any other comes from a root made for it, which is valid now,
+  /// and has the dates that its name says.
+  enum class Certificate { selfSigned, issued, expired, notYetValid };
 
-  explicit LocalService(Recording recording = Recording::on);
+  explicit LocalService(Recording recording = Recording::on,
+                        Certificate certificate = Certificate::selfSigned);
+  explicit LocalService(Certificate certificate) : LocalService(Recording::on, certificate) {}
 
   /// The certificate names 127.0.0.1 alone, so `localhost` is a wrong host.
   const std::string& origin() const { return origin_; }
+  /// The file of the root that its certificate comes from.
+  const std::string& rootFile() const { return rootFile_; }
   URL url(std::string_view pathAndQuery = "") const;
 
   /// Answers the next request whose path begins with `prefix`. The oldest script that fits is used first.
@@ -112,6 +119,7 @@ class LocalService {
   std::mutex mutex_;
   ChildProcess process_;
   std::string origin_;
+  std::string rootFile_;
 };
 
 }  // namespace quorvo::test

@@ -56,6 +56,8 @@ class LocalService extends EventEmitter {
   openAnswers = 0;
   /** @type {import('./answer').Sending} */
   sending = { bytes: 0, waiting: 0 };
+  /** The file of the root that its certificate comes from. */
+  rootFile;
   /** Gives the answer to a request that no script fits, from the request and the default answer. */
   vary = (request, answer) => answer;
 
@@ -68,17 +70,20 @@ class LocalService extends EventEmitter {
   #releases = 0;
   #held = [];
 
-  /** `record: false` keeps no requests, for benchmarks. Its own folder is made below `folder`. */
-  static async start({ record = true, folder = os.tmpdir() } = {}) {
+  /**
+   * `record: false` keeps no requests, for benchmarks. Its own folder is made below `folder`. `certificate`
+   * names the kind that it shows, as `makeCertificate` makes them.
+   */
+  static async start({ record = true, folder = os.tmpdir(), certificate } = {}) {
     const service = new LocalService();
-    await service.#listen(record, folder);
+    await service.#listen(record, folder, certificate);
     return service;
   }
 
   /** The variables that point a process at this service. */
   get environment() {
     return {
-      SSL_CERT_FILE: this.certificateFile,
+      SSL_CERT_FILE: this.rootFile,
       QUORVO_AI_URL: this.origin,
       QUORVO_AUTH_URL: `${this.origin}/auth`,
       QUORVO_STATISTICS_URL: this.origin,
@@ -128,10 +133,10 @@ class LocalService extends EventEmitter {
     fs.rmSync(this.#folder, { recursive: true, force: true });
   }
 
-  async #listen(record, folder) {
+  async #listen(record, folder, certificate) {
     this.#record = record;
     this.#folder = fs.mkdtempSync(path.join(folder, 'quorvo-service-'));
-    const { certificateFile, key, cert } = makeCertificate(this.#folder);
+    const { rootFile, key, cert } = makeCertificate(this.#folder, certificate);
     this.#server = https.createServer({ key, cert, keepAliveTimeout: 0 }, (message, response) => {
       const pieces = [];
       message.on('data', (piece) => pieces.push(piece));
@@ -143,7 +148,7 @@ class LocalService extends EventEmitter {
       socket.on('close', () => this.#socketsByPort.delete(port));
     });
     await once(this.#server.listen(0, '127.0.0.1'), 'listening');
-    this.certificateFile = certificateFile;
+    this.rootFile = rootFile;
     this.origin = `https://127.0.0.1:${this.#server.address().port}`;
   }
 

@@ -15,7 +15,7 @@ async function resetAfterTheClientEnds() {
   const service = await LocalService.start();
   service.script('/', { body: 'half', ending: 'reset' });
   const { hostname: host, port } = new URL(service.origin);
-  const client = tls.connect({ host, port, ca: fs.readFileSync(service.certificateFile) }, () =>
+  const client = tls.connect({ host, port, ca: fs.readFileSync(service.rootFile) }, () =>
     client.end('GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n'),
   );
   await once(client.on('error', () => {}).resume(), 'close');

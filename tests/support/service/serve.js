@@ -1,7 +1,7 @@
 'use strict';
 
 // Runs the local service for a program in another language, until its input ends.
-// Usage: node serve.js [--folder <path>] [--no-record]
+// Usage: node serve.js [--folder <path>] [--no-record] [--certificate <kind>]
 //
 // It prints its environment, then answers each line of its input, a JSON array of a command and its
 // arguments, with one line of JSON. Bytes travel as {"base64": "..."} both ways.
@@ -20,8 +20,13 @@ function replaceBytes(key, value) {
 const print = (value) => console.log(JSON.stringify(value ?? null, replaceBytes));
 
 async function main() {
-  const { values } = parseArgs({ options: { 'folder': { type: 'string' }, 'no-record': { type: 'boolean' } } });
-  const service = await LocalService.start({ folder: values.folder, record: !values['no-record'] });
+  const options = { 'folder': { type: 'string' }, 'no-record': { type: 'boolean' }, 'certificate': { type: 'string' } };
+  const { values } = parseArgs({ options });
+  const service = await LocalService.start({
+    folder: values.folder,
+    record: !values['no-record'],
+    certificate: values.certificate,
+  });
   const commands = {
     script: (prefix, answer) => service.script(prefix, answer),
     release: (count) => service.release(count),

@@ -27,6 +27,14 @@ test('native code calls the AI service, and JavaScript hears its log lines', asy
   assert.equal(world.agent.count('xpcAPIVersionWithCallback'), 1);
 });
 
+test("the token service's expired certificate is named in the log, and no request reaches it", async (t) => {
+  const world = await startWorld(t, { certificate: 'expired' });
+  const host = world.startHost(async ({ loadAI, say }) => say(await loadAI({ autoPresent: false })('answer')));
+  assert.deepEqual(await host.finished(), ['VendorTokenError']);
+  assert.match(world.logs(), /\[VendorTokenProvider\] Token exchange failed: The server’s certificate has expired\./);
+  assert.deepEqual(world.service.requests, []);
+});
+
 test('balances are cached until a call finds the credits exhausted', async (t) => {
   const world = await startWorld(t);
   world.service.script('/ai', refusal(402));
