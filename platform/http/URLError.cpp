@@ -30,9 +30,8 @@ const char* textOf(URLError::Code code) {
   return "The request failed.";
 }
 
-UserInfo userInfoOf(URLError::Code code, const URL& url, std::string failureReason) {
-  UserInfo userInfo{{NSLocalizedDescriptionKey, textOf(code)}};
-  if (!failureReason.empty()) userInfo.emplace(NSLocalizedFailureReasonErrorKey, std::move(failureReason));
+UserInfo userInfoOf(std::string description, const URL& url) {
+  UserInfo userInfo{{NSLocalizedDescriptionKey, std::move(description)}};
   if (url.host().empty()) return userInfo;
   // The user part and the query of a URL may be credentials.
   std::optional<int> port = url.port();
@@ -44,8 +43,9 @@ UserInfo userInfoOf(URLError::Code code, const URL& url, std::string failureReas
 
 }  // namespace
 
-URLError::URLError(Code code, const URL& url, std::string failureReason)
-    : TypedError(NSURLErrorDomain, std::to_underlying(code),
-                 userInfoOf(code, url, std::move(failureReason))) {}
+URLError::URLError(Code code, const URL& url) : URLError(code, url, textOf(code)) {}
+
+URLError::URLError(Code code, const URL& url, std::string description)
+    : TypedError(NSURLErrorDomain, std::to_underlying(code), userInfoOf(std::move(description), url)) {}
 
 }  // namespace quorvo::platform

@@ -34,8 +34,9 @@ class URLError : public TypedError<URLError> {
     serverCertificateNotYetValid = -1204,
   };
 
-  /// Without a `failureReason`, the user info has none.
-  explicit URLError(Code code, const URL& url = {}, std::string failureReason = {});
+  explicit URLError(Code code, const URL& url = {});
+  /// With a description of its own, in place of the code's.
+  URLError(Code code, const URL& url, std::string description);
 
   Code code() const { return static_cast<Code>(errorCode()); }
 };

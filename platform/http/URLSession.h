@@ -38,7 +38,8 @@ class URLSession {
   };
 
   /// The real one, whose thread starts with the first request. It reuses connections, verifies certificates
-  /// (against `SSL_CERT_FILE` if that is set), takes proxies from the environment, and follows redirects
+  /// (against the roots of `SSL_CERT_FILE` and of the folder `SSL_CERT_DIR`, where they are set), takes
+  /// proxies from the environment, and follows redirects
   /// without leaving HTTPS or taking credentials to another origin.
   static const std::shared_ptr<URLSession>& shared();
 

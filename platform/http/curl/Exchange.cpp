@@ -8,7 +8,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/http/curl/RequestRules.h"
-#include "platform/http/curl/TLSClose.h"
+#include "platform/http/curl/TLSWatch.h"
 
 namespace quorvo::platform {
 namespace {
@@ -37,9 +37,9 @@ URLError::Code codeOf(CURLcode result) {
 }
 
 /// Why the server's certificate was refused, by OpenSSL's verdict on it. libcurl checks the host name itself,
-/// after OpenSSL has accepted the chain and before it takes the verdict, which until then is
-/// X509_V_ERR_UNSPECIFIED.
-URLError refusalOf(long verdict, const URL& url) {
+/// once the handshake has finished, and then leaves the verdict at X509_V_ERR_UNSPECIFIED, which also stands
+/// for a refusal that it made before it had OpenSSL's.
+URLError refusalOf(long verdict, bool handshakeDone, const URL& url) {
   switch (verdict) {
     case X509_V_ERR_CERT_HAS_EXPIRED: return URLError(serverCertificateHasBadDate, url);
     case X509_V_ERR_CERT_NOT_YET_VALID: return URLError(serverCertificateNotYetValid, url);
@@ -48,11 +48,14 @@ URLError refusalOf(long verdict, const URL& url) {
     case X509_V_ERR_DEPTH_ZERO_SELF_SIGNED_CERT:
     case X509_V_ERR_SELF_SIGNED_CERT_IN_CHAIN: return URLError(serverCertificateHasUnknownRoot, url);
     case X509_V_ERR_UNSPECIFIED:
+      if (!handshakeDone) break;
+      [[fallthrough]];
     case X509_V_ERR_HOSTNAME_MISMATCH:
     case X509_V_ERR_IP_ADDRESS_MISMATCH:
-      return URLError(serverCertificateUntrusted, url, "The certificate is for another host.");
-    default: return URLError(serverCertificateUntrusted, url);
+      return URLError(serverCertificateUntrusted, url, "The server’s certificate is for another host.");
+    default: break;
   }
+  return URLError(serverCertificateUntrusted, url);
 }
 
 template <class Value>
@@ -102,7 +105,8 @@ void Exchange::configureConnection() {
   // Else a cancellation waits for a pending name look-up, and every other transfer with it.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &watchTLSClose);
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &watchTLS);
+  curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &handshakeDone_);
 
   const char* roots = std::getenv("SSL_CERT_FILE");
   const bool namesRoots = roots && *roots;
@@ -168,7 +172,7 @@ void Exchange::setPaused(bool paused) {
 void Exchange::checkResult(int result) const {
   if (failure_) failure_->raise();
   if (result == CURLE_PEER_FAILED_VERIFICATION)
-    throw refusalOf(infoOf<long>(handle(), CURLINFO_SSL_VERIFYRESULT), request_.url);
+    throw refusalOf(infoOf<long>(handle(), CURLINFO_SSL_VERIFYRESULT), *handshakeDone_, request_.url);
   if (result != CURLE_OK) throw URLError(codeOf(static_cast<CURLcode>(result)), request_.url);
   if (!head_.isComplete()) throw URLError(networkConnectionLost, request_.url);
   if (isDelimitedByClose_ && !(tlsClose_ && *tlsClose_)) throw URLError(networkConnectionLost, request_.url);

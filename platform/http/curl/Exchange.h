@@ -5,6 +5,7 @@
 #include "platform/http/URLError.h"
 #include "platform/http/URLRequest.h"
 #include "platform/http/curl/HeadParser.h"
+#include "platform/http/curl/TLSWatch.h"
 
 struct curl_slist;
 
@@ -66,6 +67,7 @@ class Exchange {
   /// Then the body is whole only if the server ends TLS in order, which this will say.
   bool isDelimitedByClose_ = false;
   std::shared_ptr<const bool> tlsClose_;
+  HandshakeNote handshakeDone_ = std::make_shared<bool>(false);
   std::int64_t received_ = 0;
   bool isPaused_ = false;
   std::optional<AnyError> failure_;

@@ -162,10 +162,9 @@ TEST_F(URLSessionTest, TalksOnlyToAServerThatProvesItsNameAndSaysWhyOneCannot) {
     const LocalService& trusted;
     Code code;
     std::string description;
-    std::optional<std::string> reason;
   } cases[] = {
       {"a wrong host", service, "localhost", service, Code::serverCertificateUntrusted,
-       "The server’s certificate is not trusted.", "The certificate is for another host."},
+       "The server’s certificate is for another host."},
       {"expired", expiredOne, "127.0.0.1", expiredOne, Code::serverCertificateHasBadDate,
        "The server’s certificate has expired."},
       {"not yet valid", notYetValidOne, "127.0.0.1", notYetValidOne, Code::serverCertificateNotYetValid,
@@ -175,14 +174,13 @@ TEST_F(URLSessionTest, TalksOnlyToAServerThatProvesItsNameAndSaysWhyOneCannot) {
       {"self-signed", service, "127.0.0.1", issuedOne, Code::serverCertificateHasUnknownRoot,
        "The server’s certificate comes from an unknown root."},
   };
-  for (const auto& [what, server, host, trusted, code, description, reason] : cases) {
+  for (const auto& [what, server, host, trusted, code, description] : cases) {
     ScopedVariable roots("SSL_CERT_FILE", trusted.rootFile());
     URLRequest request = post();
     request.url = *URL::parse(fmt::format("https://{}:{}/", host, *server.url().port()));
     URLError refusal = errorOf(request);
     EXPECT_EQ(refusal.code(), code) << what;
     EXPECT_EQ(refusal.localizedDescription(), description) << what;
-    EXPECT_EQ(refusal.userInfoValue<std::string>(NSLocalizedFailureReasonErrorKey), reason) << what;
     EXPECT_THAT(server.requests(), IsEmpty()) << what;
   }
 }
@@ -202,6 +200,11 @@ TEST_F(URLSessionTest, TrustsTheRootsOfTheFolderThatIsNamedBesideThoseOfTheFile)
   folder.emplace("SSL_CERT_DIR", withTheRoot.path());
   EXPECT_EQ(runMainLoop(session.data({.url = issuedOne.url("/")})).data.view(), "trusted");
   EXPECT_EQ(runMainLoop(session.data(get())).response.asHTTP()->statusCode, 404);
+
+  // Beside the system's roots, when no file is named.
+  ScopedVariable systemRoots("SSL_CERT_FILE", std::nullopt);
+  EXPECT_EQ(runMainLoop(session.data({.url = issuedOne.url("/")})).response.asHTTP()->statusCode, 404);
+  EXPECT_EQ(failure(get()), Code::serverCertificateHasUnknownRoot);
 }
 
 TEST_F(URLSessionTest, ABrokenAnswerIsAnError) {

@@ -27,12 +27,21 @@ test('native code calls the AI service, and JavaScript hears its log lines', asy
   assert.equal(world.agent.count('xpcAPIVersionWithCallback'), 1);
 });
 
-test("the token service's expired certificate is named in the log, and no request reaches it", async (t) => {
-  const world = await startWorld(t, { certificate: 'expired' });
-  const host = world.startHost(async ({ loadAI, say }) => say(await loadAI({ autoPresent: false })('answer')));
-  assert.deepEqual(await host.finished(), ['VendorTokenError']);
-  assert.match(world.logs(), /\[VendorTokenProvider\] Token exchange failed: The server’s certificate has expired\./);
-  assert.deepEqual(world.service.requests, []);
+test("why the token service's certificate is refused is named in the log, and no request reaches the token service", async (t) => {
+  const cases = [
+    { certificate: 'expired', cause: 'has expired' },
+    { certificate: 'selfSigned', host: 'localhost', cause: 'is for another host' },
+  ];
+  for (const { certificate, host, cause } of cases) {
+    const world = await startWorld(t, { certificate });
+    const origin = host ? world.service.origin.replace('127.0.0.1', host) : world.service.origin;
+    const ask = async ({ loadAI, say }) => say(await loadAI({ autoPresent: false })('answer'));
+    const asker = world.startHost(ask, undefined, { QUORVO_AUTH_URL: `${origin}/auth` });
+    assert.deepEqual(await asker.finished(), ['VendorTokenError']);
+    const logged = `\\[VendorTokenProvider\\] Token exchange failed: The server’s certificate ${cause}\\.`;
+    assert.match(world.logs(), new RegExp(logged));
+    assert.deepEqual(world.service.requests.filter((request) => request.path.startsWith('/auth')), []);
+  }
 });
 
 test('balances are cached until a call finds the credits exhausted', async (t) => {

@@ -1,4 +1,4 @@
-#include "platform/http/curl/TLSClose.h"
+#include "platform/http/curl/TLSWatch.h"
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
@@ -15,6 +15,12 @@ int noteIndex() {
   return index;
 }
 
+/// Where a context keeps the note of the handshakes made with it.
+int handshakeIndex() {
+  static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, &releaseNote);
+  return index;
+}
+
 /// The note that goes with a connection's TLS state, made when first asked for; null if it cannot be made.
 Note* noteOf(SSL* ssl) {
   if (noteIndex() < 0) return nullptr;
@@ -24,7 +30,12 @@ Note* noteOf(SSL* ssl) {
   return note.release();
 }
 
-void noteAlert(const SSL* ssl, int where, int alert) {
+void noteEvent(const SSL* ssl, int where, int alert) {
+  if ((where & SSL_CB_HANDSHAKE_DONE) != 0 && handshakeIndex() >= 0) {
+    if (auto* note = static_cast<Note*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), handshakeIndex())))
+      **note = true;
+    return;
+  }
   constexpr int descriptionBits = 0xFF;
   if ((where & SSL_CB_READ_ALERT) != SSL_CB_READ_ALERT || (alert & descriptionBits) != SSL_AD_CLOSE_NOTIFY)
     return;
@@ -34,8 +45,14 @@ void noteAlert(const SSL* ssl, int where, int alert) {
 
 }  // namespace
 
-int watchTLSClose(void*, void* sslContext, void*) {
-  SSL_CTX_set_info_callback(static_cast<SSL_CTX*>(sslContext), &noteAlert);
+int watchTLS(void*, void* sslContext, void* handshakeNote) {
+  auto* context = static_cast<SSL_CTX*>(sslContext);
+  SSL_CTX_set_info_callback(context, &noteEvent);
+  if (auto* note = static_cast<HandshakeNote*>(handshakeNote); note && handshakeIndex() >= 0) {
+    **note = false;
+    auto kept = std::make_unique<Note>(*note);
+    if (SSL_CTX_set_ex_data(context, handshakeIndex(), kept.get())) kept.release();
+  }
   return CURLE_OK;
 }
 
