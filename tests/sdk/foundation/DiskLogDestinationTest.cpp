@@ -123,8 +123,8 @@ TEST_F(DiskLog, WithoutLimitsSharesOneFileWithOtherWriters) {
 
 TEST_F(DiskLog, GoesOnInTheFileThatAnotherWriterWentOnToWithoutEmptyingIt) {
   // Two destinations stand for two processes. Each step: one of them writes letters, the second starts, a
-  // file or the folder is removed, or a stopped process holds the ring's record.
-  enum Step { first, second, startSecond, removeFile, removeFolder, holdRecord };
+  // file or the folder is removed, or a stopped process holds the ring's record, or lets it go.
+  enum Step { first, second, startSecond, removeFile, removeFolder, holdRecord, releaseRecord };
   using Steps = std::vector<std::pair<Step, std::string_view>>;
   const std::pair<Steps, Texts> rows[] = {
       // The second finds its file full: the first has gone on to the next.
@@ -143,9 +143,15 @@ TEST_F(DiskLog, GoesOnInTheFileThatAnotherWriterWentOnToWithoutEmptyingIt) {
       // The second starts in a hole of the ring, behind the first.
       {{{first, "abcde"}, {removeFile, "2"}, {startSecond, ""}, {second, "fgh"}, {first, "i"}},
        {"\n> i", "\n> f\n> g", "\n> e\n> h"}},
-      // The record cannot be had.
-      {{{startSecond, ""}, {holdRecord, ""}, {first, "abc"}, {second, "d"}},
-       {"\n> a\n> b", "\n> c\n> d", ""}},
+      // While the record cannot be had, the lines stay in the full file.
+      {{{startSecond, ""},
+        {holdRecord, ""},
+        {first, "abc"},
+        {second, "d"},
+        {releaseRecord, ""},
+        {first, "e"},
+        {second, "f"}},
+       {"\n> a\n> b\n> c\n> d", "\n> e\n> f", ""}},
   };
   for (std::size_t row = 0; row < std::size(rows); ++row) {
     const auto& [steps, after] = rows[row];
@@ -163,6 +169,7 @@ TEST_F(DiskLog, GoesOnInTheFileThatAnotherWriterWentOnToWithoutEmptyingIt) {
         record = platform::FileHandle::creating(folder / ".Log.ring");
         ASSERT_TRUE(record->tryLock());
       }
+      if (step == releaseRecord) record.reset();
     }
     EXPECT_EQ(files(), after) << "row " << row;
   }

@@ -63,7 +63,7 @@ void DiskLogDestination::prepare(std::optional<LogFile>& logFile) const {
   if (attributes.isDeleted)
     logFile = openAgain(logFile->index);
   else if (limitations_ && attributes.size >= limitations_->maximumFileSize)
-    logFile = openNext(*logFile->index);
+    if (auto next = openNext(*logFile->index)) logFile = std::move(next);
 }
 
 DiskLogDestination::LogFile DiskLogDestination::openFirstWithRoom() const {
@@ -78,8 +78,10 @@ DiskLogDestination::LogFile DiskLogDestination::openFirstWithRoom() const {
   return file;
 }
 
-DiskLogDestination::LogFile DiskLogDestination::openNext(std::int64_t index) const {
+std::optional<DiskLogDestination::LogFile> DiskLogDestination::openNext(std::int64_t index) const {
   LogRing ring = lockRing();
+  // Without the lock, the file that the ring goes on to is not known; the lines stay here until it is.
+  if (ring.isHeldByAnother()) return std::nullopt;
   // Another process has gone on from this file, or from a later one.
   if (auto current = ring.current(); current && *current != index) {
     if (hasRoom(*current)) return open(*current, Content::kept);

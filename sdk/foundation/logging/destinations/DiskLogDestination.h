@@ -68,8 +68,9 @@ class DiskLogDestination final : public QuorvoLoggerDestinationProtocol {
   URL fileURL(Index index) const;
   LogFile open(Index index, Content content) const;
   LogFile openFirstWithRoom() const;
-  /// The file after the full one numbered `index`, or the one that another process has gone on to.
-  LogFile openNext(std::int64_t index) const;
+  /// The file after the full one numbered `index`, or the one that another process has gone on to. None while
+  /// another process holds the ring.
+  std::optional<LogFile> openNext(std::int64_t index) const;
   /// The file that was deleted while it was open, made again if no other process has made it yet.
   LogFile openAgain(Index index) const;
   bool hasRoom(std::int64_t index) const;

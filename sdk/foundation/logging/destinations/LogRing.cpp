@@ -1,5 +1,6 @@
 #include "sdk/foundation/logging/destinations/LogRing.h"
 
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <string>
@@ -9,9 +10,12 @@
 namespace quorvo {
 namespace {
 
-/// Another process holds the lock for a few system calls; one that is stopped must not stop this log for
-/// longer. Without the lock, no process empties a file that another writes to, all the same.
-constexpr platform::Seconds lockPatience = std::chrono::milliseconds(200);
+/// Another process holds the lock for a few system calls, and a loaded machine may stretch those a long way.
+constexpr platform::Seconds lockPatience = std::chrono::seconds(1);
+
+/// Once the lock has been held for longer, by a process that may be stopped, waiting for it would hold up
+/// every line of this one.
+constinit std::atomic<bool> lockWasHeldTooLong = false;
 
 /// A record is a number of a few digits; anything longer is not one.
 constexpr std::size_t mostRecordBytes = 32;
@@ -24,7 +28,9 @@ LogRing::LogRing(const std::filesystem::path& record, std::int64_t filesCount) {
     for (int attempt = 0; attempt < 2 && !record_; ++attempt) {
       auto handle = platform::PrivateFolder(record.parent_path())
                         .file(record.filename(), platform::PrivateFolder::Content::kept);
-      if (!handle.lock(lockPatience)) return;
+      bool isLocked = handle.lock(lockWasHeldTooLong ? platform::Seconds::zero() : lockPatience);
+      lockWasHeldTooLong = isHeldByAnother_ = !isLocked;
+      if (!isLocked) return;
       if (!handle.attributes().isDeleted) record_ = std::move(handle);
     }
     if (!record_) return;
