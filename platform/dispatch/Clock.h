@@ -16,6 +16,9 @@ class Clock : public std::enable_shared_from_this<Clock> {
  public:
   /// The real one. Its thread starts with the first delay and sleeps until one is due.
   static const std::shared_ptr<Clock>& system();
+  /// Starts the real clock's thread unless it runs, which it then does for ever. The system's refusal, if it
+  /// has no thread to give.
+  static std::optional<Error> startSystemThread();
 
   virtual ~Clock() = default;
 

@@ -43,4 +43,12 @@ UserInfo userInfoOf(URLError::Code code, const URL& url) {
 URLError::URLError(Code code, const URL& url)
     : TypedError(NSURLErrorDomain, std::to_underlying(code), userInfoOf(code, url)) {}
 
+URLError URLError::refusedThread(const Error& refusal) {
+  URLError error(Code::unknown);
+  error.setUserInfo({{NSLocalizedDescriptionKey, fmt::format("{} {}", textOf(Code::unknown),
+                                                             refusal.localizedDescription())},
+                     {NSUnderlyingErrorKey, AnyError(refusal)}});
+  return error;
+}
+
 }  // namespace quorvo::platform

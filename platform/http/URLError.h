@@ -30,6 +30,8 @@ class URLError : public TypedError<URLError> {
   };
 
   explicit URLError(Code code, const URL& url = {});
+  /// A transfer that could not be made, since the system refused the thread for it.
+  static URLError refusedThread(const Error& refusal);
 
   Code code() const { return static_cast<Code>(errorCode()); }
 };
