@@ -33,7 +33,7 @@ class ThreadPool {
       ++wakeUps_;
       lock.unlock();
       wakeUp_.notify_one();
-    } else if (threads_ >= width_ || grow()) {
+    } else if (threads_ >= width_ || grow().has_value()) {
       watchForStall();
     }
   }

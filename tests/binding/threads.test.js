@@ -13,17 +13,18 @@ const noAgent = /current version is 2\.0\.0\. Upgrade Quorvo to version 2\.9\.8$
  * before the add-on is loaded until `body` awaits `allowThreads()`.
  */
 function hostWithSpareThreads(t, spare, body) {
-  const script = `async (tools, spare) => {
+  const script = `async (tools) => {
     // Node's own threads are all there once it has read.
     await tools.resumed();
-    tools.say(tools.resources().threads + spare);
+    tools.say('ready');
     await tools.resumed();
     await (${body})({ ...tools, allowThreads: () => (tools.say('allow'), tools.resumed()) });
   }`;
-  const host = new Host(t, script, { apart: true, argument: spare });
+  const host = new Host(t, script, { apart: true });
   const started = (async () => {
     host.resume();
-    host.limitThreads(await host.next());
+    await host.next();
+    host.limitThreads(spare);
     host.resume();
   })();
   return { host, started };

@@ -59,11 +59,14 @@ class Host {
   #closed;
   errorOutput = '';
 
-  /** `apart` runs it as `threads.js` says, so that `limitThreads` can take its threads away. */
+  /**
+   * `apart`, true or an `Apart` of `threads.js` that other processes share, runs it so that `limitThreads` can
+   * take its threads away.
+   */
   constructor(t, body, { argument, env, apart = false } = {}) {
     const script = `(${body})(require('./tests/support/node/inside-host'), ${JSON.stringify(argument)})`;
     this.home = temporaryFolder(t);
-    this.apart = apart ? new Apart(this.home) : null;
+    this.apart = apart && (apart === true ? new Apart() : apart).own(this.home);
     const command = [process.execPath, ['-e', script]];
     this.#child = spawn(...(apart ? this.apart.command(...command) : command), {
       cwd: root,
@@ -76,9 +79,10 @@ class Host {
     t.after(() => this.#child.kill('SIGKILL'));
   }
 
-  /** Lets a host apart start threads until it has `count`, or any number if none is given. */
-  limitThreads(count) {
-    this.apart.limitThreads(this.#child.pid, count);
+  /** Lets a host apart start `spare` threads more than it and those apart with it have, or any number. */
+  limitThreads(spare) {
+    const pid = this.#child.pid;
+    this.apart.limitThreads(pid, spare === undefined ? undefined : this.apart.threadsWith(pid) + spare);
   }
 
   /** The next value that the host `say`s. */

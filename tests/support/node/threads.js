@@ -4,6 +4,7 @@
 // away for real. The threads of root are never counted, so root runs them as a user that no other process
 // has; anyone else, in a user namespace of its own.
 
+const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const { randomInt } = require('node:crypto');
 const fs = require('node:fs');
@@ -11,18 +12,63 @@ const fs = require('node:fs');
 /** What the soft limit may be raised to, which a process apart inherits. */
 const hardLimit = () => fs.readFileSync('/proc/self/limits', 'utf8').match(/^Max processes +\S+ +(\S+)/m)[1];
 
+/** The users of the processes that run. */
+function busyUsers() {
+  const users = new Set();
+  for (const entry of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name)))
+    try {
+      users.add(fs.statSync(`/proc/${entry}`).uid);
+    } catch {
+      // It has ended.
+    }
+  return users;
+}
+
+/** One of the system's users that runs nothing, for a program that looks its user up, as a bus daemon does. */
+function idleListedUser() {
+  const busy = busyUsers();
+  const idle = fs
+    .readFileSync('/etc/passwd', 'utf8')
+    .split('\n')
+    .map((line) => Number(line.split(':')[2]))
+    .filter((user) => user > 0 && !busy.has(user));
+  assert.ok(idle.length > 0, 'every user of the system runs a process');
+  return idle[randomInt(idle.length)];
+}
+
 class Apart {
-  /** The processes get to own `folder`. */
-  constructor(folder) {
-    if (process.getuid() !== 0) return;
-    this.user = randomInt(200_000, 2 ** 30);
-    fs.chownSync(folder, this.user, this.user);
+  /** `listed` takes a user of the system's list, not one of no name. */
+  constructor({ listed = false } = {}) {
+    if (process.getuid() === 0) this.user = listed ? idleListedUser() : randomInt(200_000, 2 ** 30);
+  }
+
+  /** Lets the processes that run apart have `folder` for their own. */
+  own(folder) {
+    if (this.user !== undefined) fs.chownSync(folder, this.user, this.user);
+    return this;
   }
 
   /** The command and arguments that run `file` apart. */
   command(file, args) {
     if (this.user === undefined) return ['unshare', ['--user', '--map-current-user', '--', file, ...args]];
     return ['setpriv', [`--reuid=${this.user}`, `--regid=${this.user}`, '--clear-groups', '--', file, ...args]];
+  }
+
+  /** The threads that count with those of the process `pid`: all of the user's, or the namespace's. */
+  threadsWith(pid) {
+    const threadsOf = (status) => Number(status.match(/^Threads:\s+(\d+)/m)[1]);
+    if (this.user === undefined) return threadsOf(fs.readFileSync(`/proc/${pid}/status`, 'utf8'));
+    let count = 0;
+    for (const entry of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+      let status;
+      try {
+        status = fs.readFileSync(`/proc/${entry}/status`, 'utf8');
+      } catch {
+        continue;  // It has ended.
+      }
+      if (Number(status.match(/^Uid:\s+(\d+)/m)[1]) === this.user) count += threadsOf(status);
+    }
+    return count;
   }
 
   /**
