@@ -371,8 +371,9 @@ class BusConnection::Loop {
 };
 
 BusError BusError::refusedThread(const Error& refusal) {
-  BusError error(disconnected, fmt::format("Cannot start a thread for the session bus. {}.",
-                                           std::generic_category().message(static_cast<int>(refusal.errorCode()))));
+  BusError error(disconnected,
+                 fmt::format("Cannot start a thread for the session bus. {}.",
+                             std::generic_category().message(static_cast<int>(refusal.errorCode()))));
   UserInfo userInfo = error.errorUserInfo();
   userInfo.emplace(NSUnderlyingErrorKey, AnyError(refusal));
   error.setUserInfo(std::move(userInfo));

@@ -45,8 +45,8 @@ URLError::URLError(Code code, const URL& url)
 
 URLError URLError::refusedThread(const Error& refusal) {
   URLError error(Code::unknown);
-  error.setUserInfo({{NSLocalizedDescriptionKey, fmt::format("{} {}", textOf(Code::unknown),
-                                                             refusal.localizedDescription())},
+  error.setUserInfo({{NSLocalizedDescriptionKey,
+                      fmt::format("{} {}", textOf(Code::unknown), refusal.localizedDescription())},
                      {NSUnderlyingErrorKey, AnyError(refusal)}});
   return error;
 }

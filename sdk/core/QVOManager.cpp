@@ -69,8 +69,9 @@ void QVOManager::requestAuthorizationCode(std::string clientID, AuthorizationRes
     });
   };
   if (auto refusal = refusalOfThreads())
-    return complete(std::unexpected(XPCError(XPCError::ErrorCode::unknown, typeid(XPCServerVendorAuthentication),
-                                             std::nullopt, std::move(*refusal))));
+    return complete(
+        std::unexpected(XPCError(XPCError::ErrorCode::unknown, typeid(XPCServerVendorAuthentication),
+                                 std::nullopt, std::move(*refusal))));
   facade_->requestAuthorizationCode(std::move(clientID), std::move(complete));
 }
 

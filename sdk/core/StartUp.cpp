@@ -31,10 +31,10 @@ void printClientVersion() {
 
 /// Asynchronously, since the logger's own queue may be waiting for the thread that was refused.
 void logThreadRefusals() {
-  platform::reportThreadRefusals([log = QuorvoLogger::shared()->categorizedLogger("Threads")](
-                                     const platform::Error& refusal) {
-    log->error(refusal.localizedDescription(), platform::currentDate(), {}, true);
-  });
+  platform::reportThreadRefusals(
+      [log = QuorvoLogger::shared()->categorizedLogger("Threads")](const platform::Error& refusal) {
+        log->error(refusal.localizedDescription(), platform::currentDate(), {}, true);
+      });
 }
 
 void willFinishLaunching() {
