@@ -42,7 +42,7 @@ async function saidBy({ host, started }) {
 }
 
 test('a call ends with the thread that the system refused, and a later one tries again', async (t) => {
-  const said = await saidBy(
+  const [first, second, [code, errorText]] = await saidBy(
     hostWithSpareThreads(t, 0, async ({ allowThreads, authorize, say }) => {
       say(await authorize());
       say(await authorize());
@@ -51,10 +51,10 @@ test('a call ends with the thread that the system refused, and a later one tries
       say('end');
     }),
   );
-  const [first, second, later] = said;
-  for (const answer of [first, second]) assert.deepEqual(answer, [null, `An unknown error happened. ${refused('quorvo-worker')}`]);
-  assert.equal(later[0], null);
-  assert.match(later[1], noAgent);
+  const refusal = [null, `An unknown error happened. ${refused('quorvo-worker')}`];
+  assert.deepEqual([first, second], [refusal, refusal]);
+  assert.equal(code, null);
+  assert.match(errorText, noAgent);
 });
 
 test('each thread that the system refuses is logged once, whatever calls meet its refusal', async (t) => {
@@ -76,7 +76,9 @@ test('each thread that the system refuses is logged once, whatever calls meet it
     }),
   );
   // The pool may also have been refused a second worker, which it does without.
-  const told = lines.filter((line) => line.includes('Cannot start the thread')).map((line) => line.split('] ').pop());
+  const told = lines
+    .filter((line) => line.includes('Cannot start the thread'))
+    .map((line) => line.split('] ').pop());
   assert.deepEqual(told, [...new Set(told)]);
   assert.ok(told.includes(`> ${refused('quorvo-timer')}`), told.join('\n'));
 });

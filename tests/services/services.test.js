@@ -427,10 +427,8 @@ test('a registration without a thread for its bus fails with the cause, and a la
   await host.next();
   host.limitThreads(0);
   host.resume();
-  assert.equal(
-    await host.next(),
-    'Cannot install the services provider: Cannot start a thread for the session bus. Resource temporarily unavailable.',
-  );
+  const refusal = 'Cannot start a thread for the session bus. Resource temporarily unavailable.';
+  assert.equal(await host.next(), `Cannot install the services provider: ${refusal}`);
   host.limitThreads();
   host.resume();
   assert.equal(await host.next(), true);

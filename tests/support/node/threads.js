@@ -12,21 +12,23 @@ const fs = require('node:fs');
 /** What the soft limit may be raised to, which a process apart inherits. */
 const hardLimit = () => fs.readFileSync('/proc/self/limits', 'utf8').match(/^Max processes +\S+ +(\S+)/m)[1];
 
-/** The users of the processes that run. */
-function busyUsers() {
-  const users = new Set();
-  for (const entry of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name)))
+/** The `status` of each process that runs, by field. */
+function statuses() {
+  const found = [];
+  for (const entry of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
     try {
-      users.add(fs.statSync(`/proc/${entry}`).uid);
+      const text = fs.readFileSync(`/proc/${entry}/status`, 'utf8');
+      found.push((field) => Number(text.match(new RegExp(`^${field}:\\s+(\\d+)`, 'm'))[1]));
     } catch {
       // It has ended.
     }
-  return users;
+  }
+  return found;
 }
 
 /** One of the system's users that runs nothing, for a program that looks its user up, as a bus daemon does. */
 function idleListedUser() {
-  const busy = busyUsers();
+  const busy = new Set(statuses().map((field) => field('Uid')));
   const idle = fs
     .readFileSync('/etc/passwd', 'utf8')
     .split('\n')
@@ -56,19 +58,10 @@ class Apart {
 
   /** The threads that count with those of the process `pid`: all of the user's, or the namespace's. */
   threadsWith(pid) {
-    const threadsOf = (status) => Number(status.match(/^Threads:\s+(\d+)/m)[1]);
-    if (this.user === undefined) return threadsOf(fs.readFileSync(`/proc/${pid}/status`, 'utf8'));
-    let count = 0;
-    for (const entry of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
-      let status;
-      try {
-        status = fs.readFileSync(`/proc/${entry}/status`, 'utf8');
-      } catch {
-        continue;  // It has ended.
-      }
-      if (Number(status.match(/^Uid:\s+(\d+)/m)[1]) === this.user) count += threadsOf(status);
-    }
-    return count;
+    const counted = statuses().filter((field) =>
+      this.user === undefined ? field('Pid') === pid : field('Uid') === this.user,
+    );
+    return counted.reduce((sum, field) => sum + field('Threads'), 0);
   }
 
   /**

@@ -190,7 +190,8 @@ test('no code, token or secret is left in a file, a metric or an error', async (
 
 test('ask ends with the cause when the system gives it no thread', async (t) => {
   const home = temporaryFolder(t);
-  const [program, args] = new Apart().own(home).command('prlimit', ['--nproc=1', '--', path.join(buildFolder, 'ask'), 'small', 'Hi.']);
+  const ask = [path.join(buildFolder, 'ask'), 'small', 'Hi.'];
+  const [program, args] = new Apart().own(home).command('prlimit', ['--nproc=1', '--', ...ask]);
   // The leak check at the exit of a sanitizer's build needs a thread of its own.
   const env = { ...isolatedEnvironment(home), ASAN_OPTIONS: 'detect_leaks=0' };
   assert.deepEqual(await runAsk(args, env, { program }), {
