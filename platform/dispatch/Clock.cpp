@@ -22,7 +22,7 @@ class SystemClock final : public Clock {
     std::lock_guard lock(mutex_);
     Key key(Steady::now() + std::chrono::ceil<Steady::duration>(delay), ++serial_);
     auto entry = due_.emplace(key, std::move(action)).first;
-    startIfNeeded();
+    if (!running_) startIfNeeded();
     if (entry == due_.begin()) changed_.notify_one();
     return Subscription([this, key] { take(key); });
   }
