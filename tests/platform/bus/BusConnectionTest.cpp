@@ -300,7 +300,8 @@ TEST(BusConnection, IsRefusedWithTheCauseWithoutAThreadAndMadeOnceThereIsOne) {
   limit.lift();
   BusConnection client;
   EXPECT_TRUE(client.isConnected());
-  EXPECT_FALSE(thrownBy<BusError>([&] { client.callAndWait(callOf("take"), patience); }).threadRefusal());
+  EXPECT_EQ(thrownBy<BusError>([&] { client.callAndWait(callOf("take"), patience); }).name(),
+            BusError::serviceUnknown);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 namespace quorvo::test {
 
 /// Has the system refuse the process every new thread, for real, while the limit holds. The threads of
-/// root are never refused, so a process of root becomes, for the rest of its life, a user that no other
-/// process is: what it starts then, such as a bus, is that user's too. Threads that run go on.
+/// root are never refused, so a process of root becomes, for the rest of its life, a user of the system that
+/// ran nothing: what it starts then, such as a bus, is that user's too. Threads that run go on.
 class ThreadLimit {
  public:
   /// Limits nothing yet.
