@@ -95,11 +95,13 @@ class Registration {
   bool isLost_ = false;
 };
 
-/// Without a session bus the application was started outside a desktop session.
+/// Without a session bus the application was started outside a desktop session; a thread that the system
+/// refused is no sign of that.
 std::string failureText(const platform::Error& error) {
   std::string text = "Cannot install the services provider: " + error.localizedDescription();
   auto busError = dynamic_cast<const platform::BusError*>(&error);
-  if (!busError || busError->name() != platform::BusError::disconnected) return text;
+  if (!busError || busError->name() != platform::BusError::disconnected || busError->threadRefusal())
+    return text;
   // Some descriptions end in a sentence of their own.
   if (text.ends_with('.')) text.pop_back();
   return text + ". Start the application in a desktop session, or under dbus-run-session.";

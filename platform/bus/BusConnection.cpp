@@ -1,5 +1,6 @@
 #include "platform/bus/BusConnection.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 
 #include "platform/application/ExitHold.h"
 #include "platform/base/Limits.h"
@@ -368,11 +370,21 @@ class BusConnection::Loop {
   std::vector<Work> due_;  ///< Handlers for the thread to run.
 };
 
+BusError BusError::refusedThread(const Error& refusal) {
+  BusError error(disconnected,
+                 fmt::format("Cannot start a thread for the session bus. {}.",
+                             std::generic_category().message(static_cast<int>(refusal.errorCode()))));
+  UserInfo userInfo = error.errorUserInfo();
+  userInfo.emplace(NSUnderlyingErrorKey, AnyError(refusal));
+  error.setUserInfo(std::move(userInfo));
+  return error;
+}
+
 BusConnection::BusConnection(Work onDisconnect) : loop_(std::make_shared<Loop>()) {
-  if (!startThread("quorvo-bus", [loop = loop_, onDisconnect = std::move(onDisconnect)] mutable {
-        loop->run(std::move(onDisconnect));
-      }))
-    throw BusError(BusError::disconnected, "Cannot start a thread for the session bus.");
+  auto refusal = startThread("quorvo-bus", [loop = loop_, onDisconnect = std::move(onDisconnect)] mutable {
+    loop->run(std::move(onDisconnect));
+  });
+  if (refusal) throw BusError::refusedThread(*refusal);
 }
 
 BusConnection::~BusConnection() { loop_->close(); }

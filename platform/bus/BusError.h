@@ -26,6 +26,13 @@ class BusError : public TypedError<BusError> {
       : TypedError("BusError", 1, {{"name", name}, {NSLocalizedDescriptionKey, std::move(message)}}),
         name_(std::move(name)) {}
 
+  /// For a connection whose thread the system refused, which is none: `disconnected`, with the refusal
+  /// beneath.
+  static BusError refusedThread(const Error& refusal);
+
+  /// The refusal of a thread that the error stands for, if it stands for one.
+  std::optional<AnyError> threadRefusal() const { return userInfoValue<AnyError>(NSUnderlyingErrorKey); }
+
   const std::string& name() const { return name_; }
 
  private:

@@ -22,9 +22,14 @@ class SystemClock final : public Clock {
     std::lock_guard lock(mutex_);
     Key key(Steady::now() + std::chrono::ceil<Steady::duration>(delay), ++serial_);
     auto entry = due_.emplace(key, std::move(action)).first;
-    if (!running_) running_ = startThread("quorvo-timer", [this] { serve(); });
+    if (!running_) startIfNeeded();
     if (entry == due_.begin()) changed_.notify_one();
     return Subscription([this, key] { take(key); });
+  }
+
+  std::optional<Error> start() {
+    std::lock_guard lock(mutex_);
+    return startIfNeeded();
   }
 
  private:
@@ -46,6 +51,13 @@ class SystemClock final : public Clock {
       if (next.first <= Steady::now()) return next;
       changed_.wait_until(lock, next.first);
     }
+  }
+
+  std::optional<Error> startIfNeeded() {
+    if (running_) return std::nullopt;
+    auto refusal = startThread("quorvo-timer", [this] { serve(); });
+    running_ = !refusal;
+    return refusal;
   }
 
   [[noreturn]] void serve() {
@@ -91,6 +103,8 @@ const std::shared_ptr<Clock>& Clock::system() {
   static auto& clock = immortal<std::shared_ptr<Clock>>(std::make_shared<SystemClock>());
   return clock;
 }
+
+std::optional<Error> Clock::startSystemThread() { return static_cast<SystemClock&>(*system()).start(); }
 
 Subscription Clock::after(Seconds delay, Queue queue, Work work) {
   return after(delay,

@@ -14,8 +14,12 @@ namespace quorvo::platform {
 /// Callable from any thread. No timer keeps the host alive.
 class Clock : public std::enable_shared_from_this<Clock> {
  public:
-  /// The real one. Its thread starts with the first delay and sleeps until one is due.
+  /// The real one. Its thread starts with the first delay, or with `startSystemThread`, and sleeps until one
+  /// is due. A delay that finds no thread waits for the next that gets one.
   static const std::shared_ptr<Clock>& system();
+  /// Starts the real clock's thread unless it runs, which it then does for ever. The system's refusal, if it
+  /// has no thread to give.
+  static std::optional<Error> startSystemThread();
 
   virtual ~Clock() = default;
 

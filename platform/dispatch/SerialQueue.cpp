@@ -34,6 +34,9 @@ class SerialQueue final : public DispatchQueue {
     if (state_.compare_exchange_strong(expected, State::owned, std::memory_order_acquire)) return;
     Rendezvous turn;
     join({.waiter = &turn});
+    // The items before this thread may wait for a thread that the system will not give; it runs them itself,
+    // as their drain would, and so comes to its turn.
+    if (!hasSerialAbove() && claimDrain()) drain();
     turn.wait();
   }
 
@@ -54,8 +57,14 @@ class SerialQueue final : public DispatchQueue {
     // Once the queue is given up its owner may release it, while this thread is still inside the mutex.
     auto self = std::static_pointer_cast<SerialQueue>(shared_from_this());
     if (std::unique_lock lock(mutex_); !keepForWork()) return;
-    runAbove([self] { self->drain(); });
+    isDrainOwed_.store(true, std::memory_order_release);
+    runAbove([self] {
+      if (self->claimDrain()) self->drain();
+    });
   }
+
+  /// True for the one who is to run the drain that was handed on last: its item, or a thread that waits.
+  bool claimDrain() { return isDrainOwed_.exchange(false, std::memory_order_acquire); }
 
   /// True if a work item is next. Otherwise gives the queue up, to the next thread in line if there is one.
   bool keepForWork() {
@@ -85,6 +94,7 @@ class SerialQueue final : public DispatchQueue {
   }
 
   std::atomic<State> state_ = State::idle;
+  std::atomic<bool> isDrainOwed_ = false;
   std::mutex mutex_;
   std::deque<Entry> line_;
 };

@@ -33,17 +33,24 @@ class ThreadPool {
       ++wakeUps_;
       lock.unlock();
       wakeUp_.notify_one();
-    } else if (threads_ >= width_ || !grow()) {
+    } else if (threads_ >= width_ || grow().has_value()) {
       watchForStall();
     }
   }
 
+  /// Once the pool has a thread it keeps one: only those past its width end.
+  std::optional<Error> startFirstThread() {
+    std::lock_guard lock(mutex_);
+    return threads_ > 0 ? std::nullopt : grow();
+  }
+
  private:
-  bool grow() {
-    if (!startThread("quorvo-worker", [this] { serve(); })) return false;
+  std::optional<Error> grow() {
+    auto refusal = startThread("quorvo-worker", [this] { serve(); });
+    if (refusal) return refusal;
     ++threads_;
     ++coming_;
-    return true;
+    return std::nullopt;
   }
 
   void watchForStall() {
@@ -120,11 +127,22 @@ class ThreadPool {
   bool watching_ = false;
 };
 
+ThreadPool& sharedPool() {
+  static auto& pool = immortal<ThreadPool>();
+  return pool;
+}
+
 }  // namespace
 
-void runOnPool(Work work) {
-  static auto& pool = immortal<ThreadPool>();
-  pool.submit(std::move(work));
+void runOnPool(Work work) { sharedPool().submit(std::move(work)); }
+
+std::optional<Error> startLastingThreads() {
+  static constinit std::atomic<bool> running = false;
+  if (running.load(std::memory_order_acquire)) return std::nullopt;
+  if (auto refusal = sharedPool().startFirstThread()) return refusal;
+  if (auto refusal = Clock::startSystemThread()) return refusal;
+  running.store(true, std::memory_order_release);
+  return std::nullopt;
 }
 
 }  // namespace quorvo::platform

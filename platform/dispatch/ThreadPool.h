@@ -8,4 +8,9 @@ namespace quorvo::platform {
 /// eight, and past that for as long as its threads are blocked. Idle threads sleep without a time-out.
 void runOnPool(Work work);
 
+/// Starts the pool's first thread and the system clock's, unless they run; they then run for ever. The
+/// system's refusal, if it has no thread to give: work waits for a thread until one of these calls, or a
+/// submission, gets it. Callable from any thread; it costs one atomic load once both run.
+std::optional<Error> startLastingThreads();
+
 }  // namespace quorvo::platform

@@ -48,4 +48,12 @@ URLError::URLError(Code code, const URL& url) : URLError(code, url, textOf(code)
 URLError::URLError(Code code, const URL& url, std::string description)
     : TypedError(NSURLErrorDomain, std::to_underlying(code), userInfoOf(std::move(description), url)) {}
 
+URLError URLError::refusedThread(const Error& refusal) {
+  URLError error(Code::unknown);
+  error.setUserInfo({{NSLocalizedDescriptionKey,
+                      fmt::format("{} {}", textOf(Code::unknown), refusal.localizedDescription())},
+                     {NSUnderlyingErrorKey, AnyError(refusal)}});
+  return error;
+}
+
 }  // namespace quorvo::platform

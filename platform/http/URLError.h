@@ -37,6 +37,8 @@ class URLError : public TypedError<URLError> {
   explicit URLError(Code code, const URL& url = {});
   /// With a description of its own, in place of the code's.
   URLError(Code code, const URL& url, std::string description);
+  /// A transfer that could not be made, since the system refused the thread for it.
+  static URLError refusedThread(const Error& refusal);
 
   Code code() const { return static_cast<Code>(errorCode()); }
 };

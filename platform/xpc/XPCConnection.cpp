@@ -20,8 +20,9 @@ Error transportError(const BusError& cause) {
   UserInfo userInfo = {
       {NSLocalizedDescriptionKey, std::string("Couldn't communicate with a helper application.")},
       {NSDebugDescriptionErrorKey, cause.name() + ": " + cause.localizedDescription()}};
-  // Only the size of the message is at fault, and no retry will help: the caller is told so.
-  if (cause.name() == BusError::limitsExceeded)
+  // Only the size of the message is at fault, and no retry will help; or the system has no thread to give.
+  // The caller is told so.
+  if (cause.name() == BusError::limitsExceeded || cause.threadRefusal())
     userInfo.emplace(NSLocalizedFailureReasonErrorKey, cause.localizedDescription());
   return {NSCocoaErrorDomain, codeOf(cause), std::move(userInfo)};
 }

@@ -1,5 +1,7 @@
 #include "sdk/core/QVOManager.h"
 
+#include "platform/dispatch/ThreadPool.h"
+#include "sdk/agent/connection/XPCServerProtocol.h"
 #include "sdk/core/StartUp.h"
 #include "sdk/core/facade/CompositionRoot.h"
 #include "sdk/core/storage/Defaults.h"
@@ -10,6 +12,9 @@ namespace {
 
 // It stands in this file because a static link keeps only the files that a program uses.
 [[gnu::constructor]] void onLoad() { startUp(); }
+
+/// Every call needs the pool and the timer. Without them it ends at once, and the refusal is logged once.
+std::optional<platform::Error> refusalOfThreads() { return platform::startLastingThreads(); }
 
 }  // namespace
 
@@ -35,26 +40,39 @@ QuorvoConfiguration QVOManager::configuration() const { return facade_->configur
 
 QuorvoAIProtocol& QVOManager::ai() const { return facade_->ai(); }
 
-void QVOManager::showReleaseNotesWindowIfNeeded() { facade_->showReleaseNotesWindowIfNeeded(); }
+void QVOManager::showReleaseNotesWindowIfNeeded() {
+  if (!refusalOfThreads()) facade_->showReleaseNotesWindowIfNeeded();
+}
 
-void QVOManager::showReleaseNotesWindow() { facade_->showReleaseNotesWindow(); }
+void QVOManager::showReleaseNotesWindow() {
+  if (!refusalOfThreads()) facade_->showReleaseNotesWindow();
+}
 
-void QVOManager::reportUsageEvent(QuorvoUsageEvent event) { facade_->reportUsageEvent(event); }
+void QVOManager::reportUsageEvent(QuorvoUsageEvent event) {
+  if (!refusalOfThreads()) facade_->reportUsageEvent(event);
+}
 
 void QVOManager::reportUsageEvent(std::int64_t rawValue) {
   if (auto event = makeUsageEvent(rawValue)) reportUsageEvent(*event);
 }
 
-void QVOManager::askUserToShareEmail() { facade_->askUserToShareEmail(); }
+void QVOManager::askUserToShareEmail() {
+  if (!refusalOfThreads()) facade_->askUserToShareEmail();
+}
 
 void QVOManager::requestAuthorizationCode(std::string clientID, AuthorizationResultHandler completion) {
   // The completion moves on with the result, so that whatever it holds is released on the main thread.
   auto pending = std::make_shared<AuthorizationResultHandler>(std::move(completion));
-  facade_->requestAuthorizationCode(std::move(clientID), [pending](XPCResult<std::string> result) {
+  auto complete = [pending](XPCResult<std::string> result) {
     dispatchToMainQueue([completion = std::exchange(*pending, nullptr), result = std::move(result)] mutable {
       if (completion) completion(std::move(result));
     });
-  });
+  };
+  if (auto refusal = refusalOfThreads())
+    return complete(
+        std::unexpected(XPCError(XPCError::ErrorCode::unknown, typeid(XPCServerVendorAuthentication),
+                                 std::nullopt, std::move(*refusal))));
+  facade_->requestAuthorizationCode(std::move(clientID), std::move(complete));
 }
 
 void QVOManager::requestAuthorizationCode(std::string clientID, AuthorizationHandler completion) {

@@ -20,6 +20,8 @@ class QuorvoAIProtocol;
 /// configuration when the application will finish launching, and is never destroyed.
 ///
 /// Callable from any thread. No call waits for the agent, and only an authorization tells how it ended.
+/// A call ends at once if the system has no thread for the library's queues and delays: an authorization
+/// with the refusal, and the log tells of each thread's first refusal. The next call tries again.
 class QVOManager {
  public:
   /// The error is an `XPCError`.

@@ -6,8 +6,10 @@
 #include "platform/application/Application.h"
 #include "platform/application/NotificationCenter.h"
 #include "platform/base/Immortal.h"
+#include "platform/dispatch/ThreadPool.h"
 #include "sdk/core/QVOManager.h"
 #include "sdk/foundation/QVOLibraryInfo.h"
+#include "sdk/foundation/logging/QuorvoLogger.h"
 #include "sdk/foundation/storage/RetroactiveConformacne.h"
 
 namespace quorvo {
@@ -27,6 +29,14 @@ void printClientVersion() {
   nowhere.print({QVOLibraryInfo::quorvoClientVersion().value_or("")});
 }
 
+/// Asynchronously, since the logger's own queue may be waiting for the thread that was refused.
+void logThreadRefusals() {
+  platform::reportThreadRefusals(
+      [log = QuorvoLogger::shared()->categorizedLogger("Threads")](const platform::Error& refusal) {
+        log->error(refusal.localizedDescription(), platform::currentDate(), {}, true);
+      });
+}
+
 void willFinishLaunching() {
   QVOManager::shared().startWithConfiguration(QuorvoConfiguration::default_());
   setLaunchObserver({});
@@ -43,6 +53,10 @@ void unload() {
 
 void startUp() noexcept {
   platform::runGuarded([] {
+    logThreadRefusals();
+    // Before the load's own work grows the pool, which would take what threads the system has left. A
+    // refusal is logged, and the first call tries again.
+    platform::startLastingThreads();
     printClientVersion();
     QVOManager::shared();
     setLaunchObserver(platform::NotificationCenter::default_().addObserver(

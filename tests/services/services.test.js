@@ -7,9 +7,11 @@ const path = require('node:path');
 const { test } = require('node:test');
 const { pathToFileURL } = require('node:url');
 
+const { PrivateBus } = require('../support/bus/private-bus');
 const { startBus } = require('../support/node/desktop');
 const { Host, inspector, root, runHost } = require('../support/node/host');
 const { callProvider, connectClient, requestService } = require('../support/node/services-client');
+const { Apart } = require('../support/node/threads');
 const { assertThrownAsUncaught } = require('../support/node/uncaught');
 
 async function saysRequests({ load, resumed, say }) {
@@ -397,4 +399,38 @@ test('the add-on exports only its entry points and links no HTTP code', () => {
     'node_api_module_get_api_version_v1',
   ]);
   assert.doesNotMatch(inspect('readelf', '--dynamic'), /curl|ssl|crypto|quorvo/);
+});
+
+test('a registration without a thread for its bus fails with the cause, and a later one registers', async (t) => {
+  // The bus daemon looks its user up.
+  const apart = new Apart({ listed: true });
+  const bus = await PrivateBus.start(apart);
+  t.after(() => bus.stop());
+  const host = new Host(
+    t,
+    async ({ load, resumed, say }) => {
+      const { registerProvider } = load('tarvenix_macos_services');
+      // Node's own threads are all there once it has read.
+      await resumed();
+      say('ready');
+      while (await resumed()) {
+        try {
+          say(registerProvider(() => {}));
+        } catch (error) {
+          say(error.message);
+        }
+      }
+    },
+    { env: bus.env, apart },
+  );
+  host.resume();
+  await host.next();
+  host.limitThreads(0);
+  host.resume();
+  const refusal = 'Cannot start a thread for the session bus. Resource temporarily unavailable.';
+  assert.equal(await host.next(), `Cannot install the services provider: ${refusal}`);
+  host.limitThreads();
+  host.resume();
+  assert.equal(await host.next(), true);
+  await host.finished();
 });

@@ -2,6 +2,7 @@
 
 #include "ai/implementation/CreditsCache.h"
 #include "ai/implementation/ErrorHandler.h"
+#include "platform/dispatch/ThreadPool.h"
 
 namespace quorvo {
 
@@ -29,6 +30,8 @@ class WrappingErrorProtocol {
  private:
   template <class T>
   static Task<T> route(WrappingErrorProtocol path, std::shared_ptr<const void> /*callee*/, Task<T> call) {
+    // Without the pool and the timer neither the call nor its failure path could end.
+    if (auto refusal = platform::startLastingThreads()) throw *refusal;
     platform::Outcome<T> outcome = co_await platform::outcomeOf(std::move(call));
     if (!outcome) {
       co_await path.invalidateCreditsCacheIfNeeded(outcome.error());

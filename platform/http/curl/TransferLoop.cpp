@@ -52,11 +52,13 @@ std::shared_ptr<URLSessionDataTask> TransferLoop::dataTask(URLRequest request,
 
 void TransferLoop::add(std::shared_ptr<Transfer> transfer) {
   std::unique_lock lock(arrivalsMutex_);
-  if (!hasThread_) hasThread_ = startThread("quorvo-http", [this] { run(); });
-  if (!hasThread_) {
+  std::optional<Error> refusal;
+  if (!hasThread_) refusal = startThread("quorvo-http", [this] { run(); });
+  hasThread_ = !refusal;
+  if (refusal) {
     lock.unlock();
     return DispatchQueue::global()->async(
-        [transfer] { transfer->complete(URLError(URLError::Code::unknown)); });
+        [transfer, error = URLError::refusedThread(*refusal)] { transfer->complete(error); });
   }
   arrivals_.push_back(std::move(transfer));
   bool isFirst = arrivals_.size() == 1;

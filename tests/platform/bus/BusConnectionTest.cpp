@@ -9,6 +9,7 @@
 #include "tests/support/agent/DevelopmentAgent.h"
 #include "tests/support/agent/Impostor.h"
 #include "tests/support/bus/PrivateBus.h"
+#include "tests/support/common/ThreadLimit.h"
 #include "tests/support/common/Waiting.h"
 
 namespace quorvo::platform {
@@ -285,6 +286,22 @@ TEST(BusConnection, TellsOfBouncesAndOfALostBus) {
   EXPECT_FALSE(client.isConnected());
   EXPECT_EQ(refusalOf(client, callOf("take")), BusError::disconnected);
   EXPECT_EQ(thrownBy<BusError>([] { BusConnection(); }).name(), BusError::disconnected);
+}
+
+TEST(BusConnection, IsRefusedWithTheCauseWithoutAThreadAndMadeOnceThereIsOne) {
+  test::ThreadLimit limit;
+  test::PrivateBus bus;
+  limit.hold();
+  auto error = thrownBy<BusError>([] { BusConnection(); });
+  EXPECT_EQ(error.name(), BusError::disconnected);
+  EXPECT_EQ(error.localizedDescription(),
+            "Cannot start a thread for the session bus. Resource temporarily unavailable.");
+  EXPECT_TRUE(error.threadRefusal());
+  limit.lift();
+  BusConnection client;
+  EXPECT_TRUE(client.isConnected());
+  EXPECT_EQ(thrownBy<BusError>([&] { client.callAndWait(callOf("take"), patience); }).name(),
+            BusError::serviceUnknown);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <ranges>
 #include <thread>
 
+#include "platform/dispatch/ThreadPool.h"
 #include "platform/http/URLSession.h"
 #include "tests/support/common/ChildProcess.h"
 #include "tests/support/common/Memory.h"
 #include "tests/support/common/ScopedVariable.h"
 #include "tests/support/common/TemporaryFolder.h"
+#include "tests/support/common/ThreadLimit.h"
 #include "tests/support/common/Waiting.h"
 #include "tests/support/service/LocalService.h"
 
@@ -104,6 +106,20 @@ TEST_F(URLSessionTest, StartsNoThreadBeforeTheFirstRequest) {
   EXPECT_FALSE(hasThread());
   task->resume();
   EXPECT_TRUE(eventually(hasThread));
+}
+
+// Without a service: the process could no longer read its files, nor end it.
+TEST(URLSession, WithoutAThreadARequestFailsWithTheCauseAndALaterOneTriesAgain) {
+  URLRequest nowhere = {.url = *URL::parse("https://127.0.0.1:1/")};
+  ASSERT_FALSE(startLastingThreads());
+  ThreadLimit limit;
+  limit.hold();
+  auto error = failureOf<URLError>(URLSession::shared()->data(nowhere));
+  EXPECT_EQ(error.code(), Code::unknown);
+  EXPECT_EQ(error.localizedDescription(),
+            "The request failed. Cannot start the thread quorvo-http: Resource temporarily unavailable");
+  limit.lift();
+  EXPECT_EQ(failureOf<URLError>(URLSession::shared()->data(nowhere)).code(), Code::cannotConnectToHost);
 }
 
 TEST_F(URLSessionTest, ServesManyRequestsAtOnce) {

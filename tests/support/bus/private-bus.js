@@ -12,8 +12,10 @@ class PrivateBus extends Daemon {
   address = `unix:path=${path.join(this.folder, 'bus')}`;
   env = { DBUS_SESSION_BUS_ADDRESS: this.address };
 
-  static async start() {
+  /** A bus of processes that run `apart`, as `threads.js` says, if it is given. */
+  static async start(apart) {
     const bus = new PrivateBus('bus');
+    bus.apart = apart?.own(bus.folder);
     await bus.restart();
     return bus;
   }
@@ -22,7 +24,8 @@ class PrivateBus extends Daemon {
   restart() {
     const config = path.join(__dirname, 'session.conf');
     const args = ['--nofork', '--print-address', `--config-file=${config}`, `--address=${this.address}`];
-    return this.launch('dbus-daemon', args, { stdio: ['ignore', 'pipe', 'ignore'] }, async (child, exited) => {
+    const command = this.apart ? this.apart.command('dbus-daemon', args) : ['dbus-daemon', args];
+    return this.launch(...command, { stdio: ['ignore', 'pipe', 'ignore'] }, async (child, exited) => {
       await new Promise((resolve, reject) => {
         child.stdout.once('data', resolve);
         exited.then(() => reject(new Error('dbus-daemon did not start; run scripts/setup test')));

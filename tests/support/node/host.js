@@ -11,6 +11,8 @@ const os = require('node:os');
 const path = require('node:path');
 const readline = require('node:readline');
 
+const { Apart } = require('./threads');
+
 const root = path.resolve(__dirname, '../../..');
 const buildFolder = path.resolve(process.env.QUORVO_BUILD_DIR ?? path.join(root, 'build/Release'));
 
@@ -57,17 +59,30 @@ class Host {
   #closed;
   errorOutput = '';
 
-  constructor(t, body, { argument, env } = {}) {
+  /**
+   * `apart`, true or an `Apart` of `threads.js` that other processes share, runs it so that `limitThreads` can
+   * take its threads away.
+   */
+  constructor(t, body, { argument, env, apart = false } = {}) {
     const script = `(${body})(require('./tests/support/node/inside-host'), ${JSON.stringify(argument)})`;
-    this.#child = spawn(process.execPath, ['-e', script], {
+    this.home = temporaryFolder(t);
+    this.apart = apart && (apart === true ? new Apart() : apart).own(this.home);
+    const command = [process.execPath, ['-e', script]];
+    this.#child = spawn(...(apart ? this.apart.command(...command) : command), {
       cwd: root,
-      env: { ...isolatedEnvironment((this.home = temporaryFolder(t))), ...env },
+      env: { ...isolatedEnvironment(this.home), ...env },
     });
     this.#closed = once(this.#child, 'close');
     this.#lines = readline.createInterface(this.#child.stdout)[Symbol.asyncIterator]();
     this.#child.stderr.on('data', (text) => (this.errorOutput += text));
     this.#child.stdin.on('error', () => {});
     t.after(() => this.#child.kill('SIGKILL'));
+  }
+
+  /** Lets a host apart start `spare` threads more than it and those apart with it have, or any number. */
+  limitThreads(spare) {
+    const pid = this.#child.pid;
+    this.apart.limitThreads(pid, spare === undefined ? undefined : this.apart.threadsWith(pid) + spare);
   }
 
   /** The next value that the host `say`s. */

@@ -5,7 +5,9 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 
-const { buildFolder, temporaryFolder } = require('../../support/node/host');
+const { runAsk } = require('../../support/node/ask');
+const { buildFolder, isolatedEnvironment, temporaryFolder } = require('../../support/node/host');
+const { Apart } = require('../../support/node/threads');
 const { until } = require('../../support/node/waiting');
 const { answerText, refusal, startWorld } = require('../world');
 
@@ -184,4 +186,17 @@ test('no code, token or secret is left in a file, a metric or an error', async (
   assert.match(traces, /Refresh succeeded/);
   assert.doesNotMatch(traces, /development-(code|secret)|(access|refresh)-\d/);
   assert.ok(!traces.includes(credentials));
+});
+
+test('ask ends with the cause when the system gives it no thread', async (t) => {
+  const home = temporaryFolder(t);
+  const ask = [path.join(buildFolder, 'ask'), 'small', 'Hi.'];
+  const [program, args] = new Apart().own(home).command('prlimit', ['--nproc=1', '--', ...ask]);
+  // The leak check at the exit of a sanitizer's build needs a thread of its own.
+  const env = { ...isolatedEnvironment(home), ASAN_OPTIONS: 'detect_leaks=0' };
+  assert.deepEqual(await runAsk(args, env, { program }), {
+    status: 1,
+    output: '',
+    errors: 'NSPOSIXErrorDomain 11: Cannot start the thread quorvo-worker: Resource temporarily unavailable\n',
+  });
 });
