@@ -61,16 +61,22 @@ std::optional<Error> startThread(const char* name, Work body) {
   sigfillset(&blocked);
   for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) sigdelset(&blocked, fault);
   pthread_sigmask(SIG_SETMASK, &blocked, &previous);
-  std::optional<Error> refusal;
+  int failure = 0;
   try {
     std::thread([name, body = std::move(body)] mutable {
       pthread_setname_np(pthread_self(), name);
       runGuarded(std::move(body));
     }).detach();
-  } catch (const std::system_error& failure) {
-    refusal = Error::posix(failure.code().value(), std::string("Cannot start the thread ") + name);
+  } catch (const std::system_error& error) {
+    failure = error.code().value();
+  } catch (...) {
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    throw;
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  // Made with the host's mask back, whatever making it throws.
+  std::optional<Error> refusal;
+  if (failure != 0) refusal = Error::posix(failure, std::string("Cannot start the thread ") + name);
   if (refusal) Refusals::shared().note(name, *refusal);
   return refusal;
 }

@@ -29,11 +29,11 @@ void printClientVersion() {
   nowhere.print({QVOLibraryInfo::quorvoClientVersion().value_or("")});
 }
 
-/// Asynchronously, since the logger's own queue may be waiting for the thread that was refused.
+/// Synchronously, on the main thread: without a worker, the logger's queue has no other thread to write it.
 void logThreadRefusals() {
   platform::reportThreadRefusals(
       [log = QuorvoLogger::shared()->categorizedLogger("Threads")](const platform::Error& refusal) {
-        log->error(refusal.localizedDescription(), platform::currentDate(), {}, true);
+        log->error(refusal.localizedDescription(), platform::currentDate(), {}, false);
       });
 }
 

@@ -5,6 +5,26 @@
 
 namespace quorvo {
 
+/// The input-items listing, whose errors reach the caller directly. Like every call, it needs the pool and
+/// the timer, and ends at once without them.
+class InputItemsAPIWrapper final : public QuorvoAIResponsesInputItemsAPIProtocol {
+ public:
+  explicit InputItemsAPIWrapper(std::shared_ptr<QuorvoAIResponsesInputItemsAPIProtocol> inputItems)
+      : inputItems_(std::move(inputItems)) {}
+
+  Task<Page> list(std::string id, GetInputItemsParameters parameters) override {
+    return withThreads(inputItems_, inputItems_->list(std::move(id), std::move(parameters)));
+  }
+
+ private:
+  static Task<Page> withThreads(std::shared_ptr<const void> /*callee*/, Task<Page> call) {
+    if (auto refusal = platform::startLastingThreads()) throw *refusal;
+    co_return co_await std::move(call);
+  }
+
+  std::shared_ptr<QuorvoAIResponsesInputItemsAPIProtocol> inputItems_;
+};
+
 /// Errors in mid-stream and those of the input-items listing reach the caller directly.
 class ResponsesAPIWrapper final : public QuorvoAIResponsesAPIProtocol, public WrappingErrorProtocol {
  public:
@@ -15,7 +35,7 @@ class ResponsesAPIWrapper final : public QuorvoAIResponsesAPIProtocol, public Wr
         responsesAPI_(std::move(responsesAPI)) {}
 
   std::shared_ptr<QuorvoAIResponsesInputItemsAPIProtocol> inputItems() override {
-    return responsesAPI_->inputItems();
+    return std::make_shared<InputItemsAPIWrapper>(responsesAPI_->inputItems());
   }
 
   using QuorvoAIResponsesAPIProtocol::createStream;

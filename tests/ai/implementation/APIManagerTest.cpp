@@ -1,5 +1,6 @@
 #include "ai/implementation/QuorvoAIAPIManager.h"
 #include "tests/ai/implementation/ConvertibleError.h"
+#include "tests/support/common/ThreadLimit.h"
 #include "tests/support/common/Waiting.h"
 
 namespace quorvo {
@@ -118,6 +119,21 @@ class APIManager : public testing::Test {
   std::shared_ptr<Handler> handler = std::make_shared<Handler>();
   QuorvoAIAPIManager ai{connector, handler};
 };
+
+TEST_F(APIManager, EndsACallAtOnceWithTheSystemsRefusalWhileItHasNoThreadAndTriesAgainLater) {
+  ThreadLimit threads;
+  threads.hold();
+  for (auto error : {failureOf(ai.responses()->create({}, limit)),
+                     failureOf(ai.responses()->inputItems()->list("r", {}))}) {
+    EXPECT_EQ(error.errorCode(), EAGAIN);
+    EXPECT_EQ(error.localizedDescription(),
+              "Cannot start the thread quorvo-worker: Resource temporarily unavailable");
+  }
+  EXPECT_EQ(connector->called, "");
+  threads.lift();
+  EXPECT_EQ(failureOf(ai.responses()->inputItems()->list("r", {})).errorDomain(), "convertible");
+  EXPECT_EQ(connector->called, "inputItems");
+}
 
 TEST_F(APIManager, EachCallThatSpendsCreditsReachesItsNamesakeAndTheFailurePath) {
   auto expectRouted = [this](auto call, std::string_view name) {

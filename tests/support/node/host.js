@@ -79,10 +79,14 @@ class Host {
     t.after(() => this.#child.kill('SIGKILL'));
   }
 
-  /** Lets a host apart start `spare` threads more than it and those apart with it have, or any number. */
+  /**
+   * Lets a host apart start `spare` threads more than it and those apart with it have, or any number. With none
+   * to spare it may start none, however many threads others of its user have at the moment.
+   */
   limitThreads(spare) {
     const pid = this.#child.pid;
-    this.apart.limitThreads(pid, spare === undefined ? undefined : this.apart.threadsWith(pid) + spare);
+    const count = spare === undefined || spare === 0 ? spare : this.apart.threadsWith(pid) + spare;
+    this.apart.limitThreads(pid, count);
   }
 
   /** The next value that the host `say`s. */
