@@ -1,9 +1,10 @@
 #include <atomic>
-#include <condition_variable>
 #include <deque>
 #include <mutex>
 
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/Rendezvous.h"
+#include "platform/dispatch/ThreadPool.h"
 
 namespace quorvo::platform {
 namespace {
@@ -18,10 +19,10 @@ class SerialQueue final : public DispatchQueue {
  private:
   enum class State { idle, owned, ownedWithLine };
 
-  /// A work item, or a thread inside `sync`, whose turn is set under the mutex.
+  /// A work item, or a thread inside `sync`.
   struct Entry {
     Work work;
-    bool* waiter = nullptr;
+    Rendezvous* waiter = nullptr;
   };
 
   /// How many items run before the siblings under a serial target get their turn.
@@ -32,20 +33,12 @@ class SerialQueue final : public DispatchQueue {
   void enter(Access) override {
     State expected = State::idle;
     if (state_.compare_exchange_strong(expected, State::owned, std::memory_order_acquire)) return;
-    bool isTurn = false;
-    join({.waiter = &isTurn});
-    std::unique_lock lock(mutex_);
-    while (!isTurn) {
-      // The items before this thread may wait for a thread that the system will not give; it runs them
-      // itself, as their drain would, and so comes to its turn.
-      if (!hasSerialAbove() && claimDrain()) {
-        lock.unlock();
-        drain();
-        lock.lock();
-      } else {
-        changed_.wait(lock);
-      }
-    }
+    Rendezvous turn;
+    join({.waiter = &turn});
+    // The items before this thread may wait for a thread that the system will not give; it runs them itself,
+    // as their drain would, and so comes to its turn. Only then: an item may wait for this very thread.
+    if (!hasSerialAbove() && poolIsShortOfThreads() && claimDrain()) drain();
+    turn.wait();
   }
 
   void leave(Access) override {
@@ -64,12 +57,8 @@ class SerialQueue final : public DispatchQueue {
   void passOn() {
     // Once the queue is given up its owner may release it, while this thread is still inside the mutex.
     auto self = std::static_pointer_cast<SerialQueue>(shared_from_this());
-    if (std::unique_lock lock(mutex_); keepForWork()) {
-      isDrainOwed_.store(true, std::memory_order_release);
-    } else {
-      return;
-    }
-    changed_.notify_all();
+    if (std::unique_lock lock(mutex_); !keepForWork()) return;
+    isDrainOwed_.store(true, std::memory_order_release);
     runAbove([self] {
       if (self->claimDrain()) self->drain();
     });
@@ -84,12 +73,11 @@ class SerialQueue final : public DispatchQueue {
       state_.store(State::idle, std::memory_order_release);
       return false;
     }
-    bool* waiter = line_.front().waiter;
+    Rendezvous* waiter = line_.front().waiter;
     if (!waiter) return true;
     line_.pop_front();
     if (line_.empty()) state_.store(State::owned, std::memory_order_relaxed);
-    *waiter = true;
-    changed_.notify_all();
+    waiter->signal();
     return false;
   }
 
@@ -109,8 +97,6 @@ class SerialQueue final : public DispatchQueue {
   std::atomic<State> state_ = State::idle;
   std::atomic<bool> isDrainOwed_ = false;
   std::mutex mutex_;
-  /// A waiter's turn has come, or a drain is owed.
-  std::condition_variable changed_;
   std::deque<Entry> line_;
 };
 

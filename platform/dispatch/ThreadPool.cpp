@@ -44,9 +44,13 @@ class ThreadPool {
     return threads_ > 0 ? std::nullopt : grow();
   }
 
+  /// Whether the system has refused the last thread that the pool asked for.
+  bool isShortOfThreads() const { return isShortOfThreads_.load(std::memory_order_acquire); }
+
  private:
   std::optional<Error> grow() {
     auto refusal = startThread("quorvo-worker", [this] { serve(); });
+    isShortOfThreads_.store(refusal.has_value(), std::memory_order_release);
     if (refusal) return refusal;
     ++threads_;
     ++coming_;
@@ -118,6 +122,7 @@ class ThreadPool {
   std::condition_variable wakeUp_;
   std::deque<Work> items_;
   std::atomic<bool> hasItems_ = false;
+  std::atomic<bool> isShortOfThreads_ = false;
   std::size_t threads_ = 0;
   std::size_t sleeping_ = 0;
   std::size_t coming_ = 0;  ///< Threads about to look at the items: starting, woken or on the look-out.
@@ -135,6 +140,8 @@ ThreadPool& sharedPool() {
 }  // namespace
 
 void runOnPool(Work work) { sharedPool().submit(std::move(work)); }
+
+bool poolIsShortOfThreads() { return sharedPool().isShortOfThreads(); }
 
 std::optional<Error> startLastingThreads() {
   static constinit std::atomic<bool> running = false;

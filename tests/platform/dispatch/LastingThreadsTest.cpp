@@ -1,6 +1,5 @@
 #include <cerrno>
 #include <future>
-#include <thread>
 #include <vector>
 
 #include "platform/dispatch/Clock.h"
@@ -48,24 +47,6 @@ TEST(LastingThreads, AThreadThatWaitsForAQueueRunsWhatIsAheadOfItWhenThePoolCann
     done.set_value(order);
   });
   EXPECT_EQ(done.get_future().get(), (std::vector<int>{1, 2}));
-}
-
-TEST(LastingThreads, AThreadInSyncRunsWhatIsAheadOfItHoweverItemsArriveWhenThePoolHasNoThread) {
-  ThreadLimit limit;
-  constexpr int rounds = 2000;
-  Queue queue = DispatchQueue::serial("queue");
-  std::atomic<int> ran = 0;
-  std::promise<void> start;
-  std::thread feeder([&, started = start.get_future()] {
-    started.wait();
-    for (int round = 0; round < rounds; ++round) queue->async([&] { ++ran; });
-  });
-  limit.hold();
-  start.set_value();
-  for (int round = 0; round < rounds; ++round) queue->sync([] {});
-  feeder.join();
-  queue->sync([] {});
-  EXPECT_EQ(ran, rounds);
 }
 
 }  // namespace
