@@ -74,10 +74,10 @@ std::optional<Error> startThread(const char* name, Work body) {
     throw;
   }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  if (failure == 0) return std::nullopt;
   // Made with the host's mask back, whatever making it throws.
-  std::optional<Error> refusal;
-  if (failure != 0) refusal = Error::posix(failure, std::string("Cannot start the thread ") + name);
-  if (refusal) Refusals::shared().note(name, *refusal);
+  Error refusal = Error::posix(failure, std::string("Cannot start the thread ") + name);
+  Refusals::shared().note(name, refusal);
   return refusal;
 }
 

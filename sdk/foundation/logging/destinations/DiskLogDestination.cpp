@@ -111,13 +111,9 @@ bool DiskLogDestination::hasRoom(std::int64_t index) const {
 
 DiskLogDestination::Content DiskLogDestination::emptiedUnlessInUse(std::int64_t index) const {
   // A process that writes there has gone on to it while the record could not be had, so it is the newest.
-  URL url = fileURL(index);
-  if (!url.isFileURL()) return Content::fresh;
-  std::filesystem::path path = url.path();
+  // The shared lock that the file is opened with gives way to this one only if no other holds one.
   try {
-    return platform::PrivateFolder(path.parent_path()).file(path.filename(), Content::kept).tryLock()
-               ? Content::fresh
-               : Content::kept;
+    return open(index, Content::kept).handle.tryLock() ? Content::fresh : Content::kept;
   } catch (const platform::Error&) {
     return Content::fresh;
   }
