@@ -4,8 +4,10 @@ const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
 const { Host } = require('../support/node/host');
+const { whyNotApart } = require('../support/node/threads');
 
 const refused = (thread) => `Cannot start the thread ${thread}: Resource temporarily unavailable`;
+const skip = whyNotApart();
 const noAgent = /current version is 2\.0\.0\. Upgrade Quorvo to version 2\.9\.8$/;
 
 /**
@@ -41,7 +43,7 @@ async function saidBy({ host, started }) {
   return said.concat(await host.finished());
 }
 
-test('a call ends with the thread that the system refused, and a later one tries again', async (t) => {
+test('a call ends with the thread that the system refused, and a later one tries again', { skip }, async (t) => {
   const [first, second, [code, errorText]] = await saidBy(
     hostWithSpareThreads(t, 0, async ({ allowThreads, authorize, say }) => {
       say(await authorize());
@@ -57,7 +59,7 @@ test('a call ends with the thread that the system refused, and a later one tries
   assert.match(errorText, noAgent);
 });
 
-test('each thread that the system refuses is logged once, whatever calls meet its refusal', async (t) => {
+test('each thread that the system refuses is logged once, whatever calls meet its refusal', { skip }, async (t) => {
   const [lines] = await saidBy(
     hostWithSpareThreads(t, 1, async ({ allowThreads, authorize, loadManager, say }) => {
       const lines = [];

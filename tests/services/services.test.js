@@ -11,7 +11,7 @@ const { PrivateBus } = require('../support/bus/private-bus');
 const { startBus } = require('../support/node/desktop');
 const { Host, inspector, root, runHost } = require('../support/node/host');
 const { callProvider, connectClient, requestService } = require('../support/node/services-client');
-const { Apart } = require('../support/node/threads');
+const { Apart, whyNotApart } = require('../support/node/threads');
 const { assertThrownAsUncaught } = require('../support/node/uncaught');
 
 async function saysRequests({ load, resumed, say }) {
@@ -401,8 +401,9 @@ test('the add-on exports only its entry points and links no HTTP code', () => {
   assert.doesNotMatch(inspect('readelf', '--dynamic'), /curl|ssl|crypto|quorvo/);
 });
 
-test('a registration without a thread for its bus fails with the cause, and a later one registers', async (t) => {
-  // The bus daemon looks its user up.
+// The bus daemon looks its user up.
+const skip = whyNotApart({ listed: true });
+test('a registration without a thread for its bus fails with the cause, and a later one registers', { skip }, async (t) => {
   const apart = new Apart({ listed: true });
   const bus = await PrivateBus.start(apart);
   t.after(() => bus.stop());

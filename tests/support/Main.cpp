@@ -1,13 +1,36 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "tests/support/common/TemporaryFolder.h"
 
 namespace {
 
+using quorvo::test::homeVariable;
+
+/// The folder of the process's own files. The child of a death test runs the program anew, and shares its
+/// parent's, which the parent removes.
+class Home {
+ public:
+  Home() {
+    if (const char* inherited = std::getenv(homeVariable)) {
+      path_ = inherited;
+      return;
+    }
+    path_ = folder_.emplace().path();
+    setenv(homeVariable, path_.c_str(), 1);
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::optional<quorvo::test::TemporaryFolder> folder_;
+  std::filesystem::path path_;
+};
+
 // Made before every other initialiser, since the library builds itself when it is loaded.
-[[gnu::init_priority(101)]] const quorvo::test::TemporaryFolder home;
+[[gnu::init_priority(101)]] const Home home;
 
 // No test may reach the developer's own files, bus, display or network, whatever it forgets to set.
 [[gnu::constructor(102)]] void isolate() {

@@ -122,6 +122,7 @@ class APIManager : public testing::Test {
 
 TEST_F(APIManager, EndsACallAtOnceWithTheSystemsRefusalWhileItHasNoThreadAndTriesAgainLater) {
   ThreadLimit threads;
+  if (threads.unavailable()) GTEST_SKIP() << *threads.unavailable();
   threads.hold();
   for (auto error : {failureOf(ai.responses()->create({}, limit)),
                      failureOf(ai.responses()->inputItems()->list("r", {}))}) {

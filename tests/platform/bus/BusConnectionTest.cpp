@@ -290,6 +290,7 @@ TEST(BusConnection, TellsOfBouncesAndOfALostBus) {
 
 TEST(BusConnection, IsRefusedWithTheCauseWithoutAThreadAndMadeOnceThereIsOne) {
   test::ThreadLimit limit;
+  if (limit.unavailable()) GTEST_SKIP() << *limit.unavailable();
   test::PrivateBus bus;
   limit.hold();
   auto error = thrownBy<BusError>([] { BusConnection(); });

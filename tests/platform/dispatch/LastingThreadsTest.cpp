@@ -16,6 +16,7 @@ using test::ThreadLimit;
 
 TEST(LastingThreads, AreRefusedInTheSystemsWordsAndWorkWaitsForTheCallThatGetsThem) {
   ThreadLimit limit;
+  if (limit.unavailable()) GTEST_SKIP() << *limit.unavailable();
   limit.hold();
   std::atomic<bool> ran = false;
   std::atomic<bool> fired = false;
@@ -37,6 +38,7 @@ TEST(LastingThreads, AreRefusedInTheSystemsWordsAndWorkWaitsForTheCallThatGetsTh
 TEST(LastingThreads, AThreadThatWaitsForAQueueRunsWhatIsAheadOfItWhenThePoolCannotGrow) {
   ASSERT_FALSE(startLastingThreads());
   ThreadLimit limit;
+  if (limit.unavailable()) GTEST_SKIP() << *limit.unavailable();
   limit.hold();
   Queue other = DispatchQueue::serial("other");
   std::promise<std::vector<int>> done;

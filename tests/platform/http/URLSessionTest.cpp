@@ -113,6 +113,7 @@ TEST(URLSession, WithoutAThreadARequestFailsWithTheCauseAndALaterOneTriesAgain) 
   URLRequest nowhere = {.url = *URL::parse("https://127.0.0.1:1/")};
   ASSERT_FALSE(startLastingThreads());
   ThreadLimit limit;
+  if (limit.unavailable()) GTEST_SKIP() << *limit.unavailable();
   limit.hold();
   auto error = failureOf<URLError>(URLSession::shared()->data(nowhere));
   EXPECT_EQ(error.code(), Code::unknown);

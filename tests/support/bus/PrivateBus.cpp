@@ -60,8 +60,9 @@ PrivateBus::PrivateBus(Limits limits, const std::vector<OnDemand>& services)
 
 void PrivateBus::start() {
   daemon_.emplace(std::vector<std::string>{"dbus-daemon", "--nofork", "--syslog-only", "--print-address",
-                                           "--address=" + address_, "--config-file=" + configuration_});
-  if (!daemon_->readLine()) throw std::runtime_error("dbus-daemon did not start; run scripts/setup");
+                                           "--address=" + address_, "--config-file=" + configuration_},
+                  ChildProcess::Errors::kept);
+  if (!daemon_->readLine()) throw std::runtime_error("dbus-daemon did not start: " + daemon_->whyItEnded());
 }
 
 }  // namespace quorvo::test

@@ -25,10 +25,10 @@ class PrivateBus extends Daemon {
     const config = path.join(__dirname, 'session.conf');
     const args = ['--nofork', '--print-address', `--config-file=${config}`, `--address=${this.address}`];
     const command = this.apart ? this.apart.command('dbus-daemon', args) : ['dbus-daemon', args];
-    return this.launch(...command, { stdio: ['ignore', 'pipe', 'ignore'] }, async (child, exited) => {
+    return this.launch(...command, { stdio: ['ignore', 'pipe', 'pipe'] }, async (child, ended) => {
       await new Promise((resolve, reject) => {
         child.stdout.once('data', resolve);
-        exited.then(() => reject(new Error('dbus-daemon did not start; run scripts/setup test')));
+        ended.then((why) => reject(new Error(`dbus-daemon did not start: ${why}`)));
       });
       child.stdout.unref();
     });

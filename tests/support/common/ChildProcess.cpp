@@ -1,34 +1,59 @@
 #include "tests/support/common/ChildProcess.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <stdexcept>
+
 #include "platform/base/Error.h"
+#include "platform/base/Text.h"
 
 namespace quorvo::test {
 
-ChildProcess::ChildProcess(std::vector<std::string> command) {
+ChildProcess::ChildProcess(std::vector<std::string> command, Errors errors) {
   std::vector<char*> arguments;
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 
+  // The child writes the cause to `failure` when it cannot run the program; a successful run closes it.
   int input[2];
   int output[2];
-  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0 || (id_ = fork()) < 0)
+  int failure[2];
+  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0 || pipe2(failure, O_CLOEXEC) != 0 ||
+      (errors == Errors::kept && (errors_ = memfd_create("errors", MFD_CLOEXEC)) < 0) || (id_ = fork()) < 0)
     throw platform::Error::posix(errno, command.front());
   if (id_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(input[0], STDIN_FILENO);
     dup2(output[1], STDOUT_FILENO);
+    if (errors_ >= 0) dup2(errors_, STDERR_FILENO);
     execvp(arguments.front(), arguments.data());
+    int cause = errno;
+    (void)!::write(failure[1], &cause, sizeof cause);
     _exit(127);
   }
   close(input[0]);
   close(output[1]);
+  close(failure[1]);
   input_ = input[1];
   output_ = fdopen(output[0], "r");
+
+  int cause = 0;
+  bool failed = read(failure[0], &cause, sizeof cause) == sizeof cause;
+  close(failure[0]);
+  if (failed) {
+    wait();
+    closeInput();
+    std::fclose(output_);
+    if (errors_ >= 0) close(errors_);
+    std::string what = "Cannot run " + command.front();
+    if (cause == ENOENT && !command.front().contains('/'))
+      throw std::runtime_error(what + ", which scripts/setup test installs");
+    throw platform::Error::posix(cause, what);
+  }
 }
 
 ChildProcess::~ChildProcess() {
@@ -36,6 +61,7 @@ ChildProcess::~ChildProcess() {
   wait();
   closeInput();
   std::fclose(output_);
+  if (errors_ >= 0) close(errors_);
 }
 
 std::optional<std::string> ChildProcess::readLine() {
@@ -76,6 +102,20 @@ int ChildProcess::wait() {
   if (int status = 0; !status_ && waitpid(id_, &status, 0) == id_)
     status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return status_.value_or(-1);
+}
+
+std::string ChildProcess::whyItEnded() {
+  int status = wait();
+  std::string errors;
+  char buffer[4096];
+  for (ssize_t count;
+       errors_ >= 0 && (count = pread(errors_, buffer, sizeof buffer, std::ssize(errors))) > 0;)
+    errors.append(buffer, count);
+  std::vector<std::string_view> lines = platform::split(errors, '\n');
+  std::erase(lines, std::string_view());
+  if (!lines.empty()) return std::string(lines.back());
+  return status < 128 ? "it ended with status " + std::to_string(status)
+                      : "it ended with signal " + std::to_string(status - 128);
 }
 
 }  // namespace quorvo::test

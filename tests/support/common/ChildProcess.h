@@ -8,11 +8,15 @@
 
 namespace quorvo::test {
 
-/// A program that a test talks to line by line. It inherits the environment and standard error, and is
-/// killed with this object or with the thread that started it.
+/// A program that a test talks to line by line. It inherits the environment, and standard error unless that
+/// is kept; it is killed with this object or with the thread that started it. A program that cannot be run
+/// is an error of the system, and one that is not there names the script that installs it.
 class ChildProcess {
  public:
-  explicit ChildProcess(std::vector<std::string> command);
+  /// Where its standard error goes: to the test's, or kept for `whyItEnded`.
+  enum class Errors { shown, kept };
+
+  explicit ChildProcess(std::vector<std::string> command, Errors errors = Errors::shown);
   ChildProcess(const ChildProcess&) = delete;
   ~ChildProcess();
 
@@ -26,9 +30,12 @@ class ChildProcess {
   void signal(int number) const;
   /// Its exit status, or 128 plus the signal that ended it.
   int wait();
+  /// Waits for it to end, and says why it did: the last line of its kept errors, or its status.
+  std::string whyItEnded();
 
  private:
   int id_ = 0;
+  int errors_ = -1;
   int input_ = -1;
   std::FILE* output_ = nullptr;
   std::optional<int> status_;

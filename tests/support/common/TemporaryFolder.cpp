@@ -1,5 +1,7 @@
 #include "tests/support/common/TemporaryFolder.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -8,13 +10,14 @@
 
 namespace quorvo::test {
 
-TemporaryFolder::TemporaryFolder() {
+TemporaryFolder::TemporaryFolder() : maker_(getpid()) {
   std::string pattern = std::filesystem::temp_directory_path() / "quorvo-XXXXXX";
   if (!mkdtemp(pattern.data())) throw platform::Error::posix(errno, pattern);
   path_ = pattern;
 }
 
 TemporaryFolder::~TemporaryFolder() {
+  if (getpid() != maker_) return;
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
 }

@@ -5,7 +5,8 @@
 
 namespace quorvo::test {
 
-/// A new, empty folder that is removed with all it holds.
+/// A new, empty folder that is removed with all it holds, by the process that made it: a child that a fork
+/// made and that exits leaves it to its parent.
 class TemporaryFolder {
  public:
   TemporaryFolder();
@@ -16,7 +17,11 @@ class TemporaryFolder {
 
  private:
   std::filesystem::path path_;
+  int maker_;
 };
+
+/// Names the folder of a test program's own files, which its children inherit.
+constexpr char homeVariable[] = "QUORVO_TEST_HOME";
 
 /// Empty when the file cannot be read.
 std::string readFile(const std::filesystem::path& path);

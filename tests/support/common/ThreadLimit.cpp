@@ -1,23 +1,28 @@
 #include "tests/support/common/ThreadLimit.h"
 
 #include <grp.h>
+#include <linux/capability.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <vector>
 
-#include "platform/base/Error.h"
+#include "tests/support/common/TemporaryFolder.h"
 
 namespace quorvo::test {
 namespace {
 
 /// One of the system's users that runs no process, since a bus daemon drops a peer whose user it cannot look
 /// up. Others that refuse all threads may share it.
-uid_t idleListedUser() {
+std::optional<uid_t> idleListedUser() {
   std::set<uid_t> busy;
   for (const auto& entry : std::filesystem::directory_iterator("/proc"))
     if (struct stat status{}; stat(entry.path().c_str(), &status) == 0) busy.insert(status.st_uid);
@@ -26,18 +31,48 @@ uid_t idleListedUser() {
   while (const passwd* user = getpwent())
     if (user->pw_uid != 0 && !busy.contains(user->pw_uid)) idle.push_back(user->pw_uid);
   endpwent();
-  if (idle.empty()) throw platform::Error::posix(ESRCH, "No user of the system is idle");
+  if (idle.empty()) return std::nullopt;
   return idle[static_cast<std::size_t>(getpid()) % idle.size()];
+}
+
+/// Gives the folder of the process's own files, and all it holds, to the user.
+void handHomeTo(uid_t user) {
+  const char* home = std::getenv(homeVariable);
+  if (!home) return;
+  lchown(home, user, user);
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(home, ignored))
+    lchown(entry.path().c_str(), user, user);
+}
+
+/// Keeps, of root's rights, the one to read and search every folder, also for the programs that it runs.
+bool keepsReadingEverything() {
+  __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3] = {};
+  rights[0].effective = rights[0].permitted = rights[0].inheritable = 1U << CAP_DAC_READ_SEARCH;
+  return syscall(SYS_capset, &header, rights) == 0 &&
+         prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_DAC_READ_SEARCH, 0, 0) == 0;
+}
+
+/// Makes the process a user of the system whose threads are counted; why it cannot, if it cannot.
+std::optional<std::string> becomeAnIdleUser() {
+  std::optional<uid_t> user = idleListedUser();
+  if (!user) return "Every user of the system runs a process, and root's threads are never refused.";
+  handHomeTo(*user);
+  if (prctl(PR_SET_KEEPCAPS, 1, 0, 0, 0) != 0 || setgroups(0, nullptr) != 0 ||
+      setresgid(*user, *user, *user) != 0 || setresuid(*user, *user, *user) != 0)
+    return std::string("Root cannot become a user of the system whose threads are counted: ") +
+           std::strerror(errno);
+  if (!keepsReadingEverything())
+    return std::string("A user of the system cannot keep root's right to read every folder: ") +
+           std::strerror(errno);
+  return std::nullopt;
 }
 
 }  // namespace
 
 ThreadLimit::ThreadLimit() {
-  if (geteuid() == 0) {
-    uid_t user = idleListedUser();
-    if (setgroups(0, nullptr) != 0 || setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0)
-      throw platform::Error::posix(errno, "Cannot become a user of its own");
-  }
+  if (geteuid() == 0) unavailable_ = becomeAnIdleUser();
   getrlimit(RLIMIT_NPROC, &previous_);
 }
 

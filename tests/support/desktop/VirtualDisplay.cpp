@@ -15,9 +15,10 @@ std::string xdotool(std::vector<std::string> arguments) {
 }  // namespace
 
 VirtualDisplay::VirtualDisplay()
-    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x800x24"}) {
+    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x800x24"},
+              ChildProcess::Errors::kept) {
   auto number = server_.readLine();
-  if (!number) throw std::runtime_error("Xvfb did not start; run scripts/setup");
+  if (!number) throw std::runtime_error("Xvfb did not start: " + server_.whyItEnded());
   display_.emplace("DISPLAY", ":" + *number);
 }
 

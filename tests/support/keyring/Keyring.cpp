@@ -20,7 +20,7 @@ void Keyring::start() {
   if (!eventually([this] {
         return callService({"ReadAlias", "s", "default"}).value_or("").contains(loginCollection);
       }))
-    throw std::runtime_error("gnome-keyring-daemon did not start; run scripts/setup");
+    throw std::runtime_error("gnome-keyring-daemon did not answer on the bus");
 }
 
 void Keyring::lock() const {

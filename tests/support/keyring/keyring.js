@@ -25,13 +25,12 @@ class Keyring extends Daemon {
   /** Resolves when a new daemon answers, unlocked and with the items of the last. */
   restart() {
     const args = ['--foreground', '--unlock', '--components=secrets'];
-    const options = { env: this.#env, stdio: ['pipe', 'ignore', 'ignore'] };
-    return this.launch('gnome-keyring-daemon', args, options, async (child, exited) => {
+    const options = { env: this.#env, stdio: ['pipe', 'ignore', 'pipe'] };
+    return this.launch('gnome-keyring-daemon', args, options, async (child, ended) => {
       child.stdin.on('error', () => {}).end('pw');
       while (!this.#callService('ReadAlias', 's', 'default')?.includes(loginCollection)) {
-        if (await Promise.race([sleep(10, false), exited.then(() => true)])) {
-          throw new Error('gnome-keyring-daemon did not start; run scripts/setup test');
-        }
+        const why = await Promise.race([sleep(10, null), ended]);
+        if (why !== null) throw new Error(`gnome-keyring-daemon did not start: ${why}`);
       }
     });
   }

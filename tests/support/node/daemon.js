@@ -6,6 +6,23 @@ const os = require('node:os');
 const path = require('node:path');
 
 /**
+ * Resolves once the program has ended with why it did: that it is not installed, the last line that it wrote to
+ * a piped standard error, or its status.
+ */
+function whyEnded(child) {
+  let errors = '';
+  child.stderr?.setEncoding('utf8').on('data', (text) => (errors = (errors + text).slice(-4096)));
+  return new Promise((resolve) => {
+    child.once('error', ({ code, message }) =>
+      resolve(code === 'ENOENT' ? 'it is not installed; run scripts/setup test' : message),
+    );
+    child.once('close', (status, signal) =>
+      resolve(errors.trim().split('\n').pop() || `it ended with ${signal ?? `status ${status}`}`),
+    );
+  });
+}
+
+/**
  * A program with a temporary folder, which a test may kill, freeze and start again. A subclass starts it in its
  * `restart()`. It does not keep this process alive, and ends with it at the latest.
  */
@@ -22,13 +39,17 @@ class Daemon {
     process.once('exit', this.#cleanUp);
   }
 
-  /** Replaces the running program. `ready(child, exited)` resolves when the new one serves, or rejects. */
+  /**
+   * Replaces the running program. `ready(child, ended)` resolves when the new one serves, or rejects once `ended`
+   * resolves with why it ended.
+   */
   async launch(program, args, options, ready) {
     await this.kill();
     const child = spawn(program, args, options);
     this.#child = child;
     this.#exited = new Promise((resolve) => child.once('exit', resolve).once('error', resolve));
-    await ready(child, this.#exited);
+    await ready(child, whyEnded(child));
+    child.stderr?.unref();
     child.unref();
   }
 

@@ -2,10 +2,11 @@
 
 // Runs processes whose threads the system counts apart from everyone else's, so that a test can take them
 // away for real. The threads of root are never counted, so root runs them as a user that no other process
-// has; anyone else, in a user namespace of its own.
+// has, who keeps root's right to read and search every folder, so that a checkout that only root may enter
+// serves as well; anyone else runs them in a user namespace of its own.
 
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 const { randomInt } = require('node:crypto');
 const fs = require('node:fs');
 
@@ -26,22 +27,23 @@ function statuses() {
   return found;
 }
 
-/** One of the system's users that runs nothing, for a program that looks its user up, as a bus daemon does. */
-function idleListedUser() {
+/** The system's users that run nothing, for a program that looks its user up, as a bus daemon does. */
+function idleListedUsers() {
   const busy = new Set(statuses().map((field) => field('Uid')));
-  const idle = fs
+  return fs
     .readFileSync('/etc/passwd', 'utf8')
     .split('\n')
     .map((line) => Number(line.split(':')[2]))
     .filter((user) => user > 0 && !busy.has(user));
-  assert.ok(idle.length > 0, 'every user of the system runs a process');
-  return idle[randomInt(idle.length)];
 }
 
 class Apart {
   /** `listed` takes a user of the system's list, not one of no name. */
   constructor({ listed = false } = {}) {
-    if (process.getuid() === 0) this.user = listed ? idleListedUser() : randomInt(200_000, 2 ** 30);
+    if (process.getuid() !== 0) return;
+    const idle = listed ? idleListedUsers() : [randomInt(200_000, 2 ** 30)];
+    assert.ok(idle.length > 0, 'every user of the system runs a process');
+    this.user = idle[randomInt(idle.length)];
   }
 
   /** Lets the processes that run apart have `folder` for their own. */
@@ -53,7 +55,9 @@ class Apart {
   /** The command and arguments that run `file` apart. */
   command(file, args) {
     if (this.user === undefined) return ['unshare', ['--user', '--map-current-user', '--', file, ...args]];
-    return ['setpriv', [`--reuid=${this.user}`, `--regid=${this.user}`, '--clear-groups', '--', file, ...args]];
+    const user = [`--reuid=${this.user}`, `--regid=${this.user}`, '--clear-groups'];
+    const rights = ['--inh-caps=+dac_read_search', '--ambient-caps=+dac_read_search'];
+    return ['setpriv', [...user, ...rights, '--', file, ...args]];
   }
 
   /** The threads that count with those of the process `pid`: all of the user's, or the namespace's. */
@@ -74,4 +78,17 @@ class Apart {
   }
 }
 
-module.exports = { Apart };
+/**
+ * Why the system offers no way to run processes apart, for a test to skip with; nothing where it offers one.
+ * `listed` as for `Apart`.
+ */
+function whyNotApart({ listed = false } = {}) {
+  if (process.getuid() === 0 && listed && idleListedUsers().length === 0) {
+    return 'Every user of the system runs a process, and the threads of root are never refused.';
+  }
+  const { error, status, stderr } = spawnSync(...new Apart({ listed }).command('true', []), { encoding: 'utf8' });
+  if (error || status !== 0) return `No process can run apart: ${(error?.message ?? stderr).trim()}`;
+  return undefined;
+}
+
+module.exports = { Apart, whyNotApart };

@@ -7,7 +7,7 @@ const { test } = require('node:test');
 
 const { runAsk } = require('../../support/node/ask');
 const { buildFolder, isolatedEnvironment, temporaryFolder } = require('../../support/node/host');
-const { Apart } = require('../../support/node/threads');
+const { Apart, whyNotApart } = require('../../support/node/threads');
 const { until } = require('../../support/node/waiting');
 const { answerText, refusal, startWorld } = require('../world');
 
@@ -188,7 +188,7 @@ test('no code, token or secret is left in a file, a metric or an error', async (
   assert.ok(!traces.includes(credentials));
 });
 
-test('ask ends with the cause when the system gives it no thread', async (t) => {
+test('ask ends with the cause when the system gives it no thread', { skip: whyNotApart() }, async (t) => {
   const home = temporaryFolder(t);
   const ask = [path.join(buildFolder, 'ask'), 'small', 'Hi.'];
   const [program, args] = new Apart().own(home).command('prlimit', ['--nproc=1', '--', ...ask]);
