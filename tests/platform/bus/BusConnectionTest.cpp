@@ -170,11 +170,14 @@ TEST(BusConnection, TakesTheReplyOfTheCalleeAloneAndNotAThirdPeersThatCameFirst)
          {R"({"reply": {"connected": false}})", R"({"busError": "org.freedesktop.DBus.Error.NoReply"})"}) {
       impostor.forge("checkConnectionWithCallback", forgery);
       const std::uint64_t strays = BusConnection::strayReplies();
-      std::promise<BusReply> answered;
-      client.call(checkOf(destination), [&](BusReply reply) { answered.set_value(std::move(reply)); });
+      const std::size_t held = agent.count("checkConnectionWithCallback");
+      auto answered = std::make_shared<std::promise<BusReply>>();
+      std::future<BusReply> reply = answered->get_future();
+      client.call(checkOf(destination), [answered](BusReply reply) { answered->set_value(std::move(reply)); });
       ASSERT_TRUE(eventually([&] { return BusConnection::strayReplies() == strays + 1; })) << destination;
+      // The agent answers only the calls that it holds by then.
+      ASSERT_TRUE(eventually([&] { return agent.count("checkConnectionWithCallback") == held + 1; }));
       agent.release();
-      std::future<BusReply> reply = answered.get_future();
       ASSERT_EQ(reply.wait_for(patience), std::future_status::ready);
       BusReply answer = reply.get();
       ASSERT_TRUE(answer) << answer.error().name();
