@@ -363,6 +363,7 @@ TEST_F(VendorTokenTest, ATokenThatIsAboutToBeClearedIsNoTokenAndItsSuccessorSurv
   auto invalidation = beginInvalidation();
   auto call = spawn(provider.getValidAccessToken());
   EXPECT_TRUE(eventually([&] { return !service.requests().empty(); }));
+  awaitArrivals(storage->clears, 1);
   storage->clears.release();
 
   EXPECT_EQ(runMainLoop(call.value()), "access-1");

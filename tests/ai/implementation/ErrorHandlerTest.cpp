@@ -85,14 +85,23 @@ TEST_F(ErrorHandling, PassesOnWhatDoesNotConvertWithoutShowingIt) {
 }
 
 TEST_F(ErrorHandling, ShowsOneAlertACodeAtATime) {
+  std::atomic<int> started = 0;
   std::atomic<int> ended = 0;
   auto fail = [&](QuorvoAIError::ErrorCode code) {
+    ++started;
     spawn([&, code] -> Task<> {
       auto outcome = co_await outcomeOf(handler.handle(ConvertibleError(code)));
       EXPECT_EQ(outcome.error().as<QuorvoAIError>()->code(), code);
       ++ended;
     });
   };
+  // The calls use the handler and the counts, so however the test ends, they end before it does.
+  Subscription endingTheCalls([&] {
+    EXPECT_TRUE(eventually([&] {
+      others->closeAlerts();
+      return ended == started;
+    }));
+  });
   for (int call = 0; call < 50; ++call) fail(insufficientCredits);
   ASSERT_TRUE(eventually([&] { return ended == 49 && others->open.size() == 1; }));
   EXPECT_EQ(others->reportCount(), 50U) << "the one on screen was reported before it was shown";

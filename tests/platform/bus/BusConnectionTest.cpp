@@ -64,11 +64,12 @@ TEST(BusConnection, CarriesEveryKindOfValue) {
   for (const BusValue& value : values) parameters.push_back(value.signature());
 
   test::PrivateBus bus;
-  std::promise<BusValues> received;
+  auto received = std::make_shared<std::promise<BusValues>>();
   BusConnection server, client;
-  serve(server, {{"take", parameters, [&](const BusValues& arguments) { received.set_value(arguments); }}});
+  serve(server,
+        {{"take", parameters, [received](const BusValues& arguments) { received->set_value(arguments); }}});
   client.callAndWait(callOf("take", values), patience);
-  EXPECT_EQ(received.get_future().get(), values);
+  EXPECT_EQ(received->get_future().get(), values);
 }
 
 TEST(BusConnection, RefusesBadCallsAndStaysUsable) {
@@ -111,47 +112,50 @@ TEST(BusConnection, RefusesAMessageWhoseValuesWouldTakeFarMoreMemoryThanItBrough
 
 TEST(BusConnection, SendsNoMessageThatABusWouldDropItsConnectionForAndGoesOn) {
   test::PrivateBus bus(test::PrivateBus::Limits::daemon);
-  std::atomic<int> taken = 0;
+  auto taken = std::make_shared<std::atomic<int>>(0);
   BusConnection server, client;
-  serve(server, {{"take", {"s"}, [&](const BusValues&) { ++taken; }}});
+  serve(server, {{"take", {"s"}, [taken](const BusValues&) { ++*taken; }}});
   auto callOfLength = [](std::size_t length) {
     return callOf("take", {BusValue::string(std::string(length, 'x'))});
   };
   // The header of such a call, and the length of its text, take less than 128 bytes.
   client.callAndWait(callOfLength(mostSentMessageBytes - 128), patience);
 
-  std::promise<BusReply> tooLarge, ordinary;
-  std::promise<std::string> bounce;
+  auto tooLarge = std::make_shared<std::promise<BusReply>>();
+  auto ordinary = std::make_shared<std::promise<BusReply>>();
+  auto bounce = std::make_shared<std::promise<std::string>>();
   client.call(callOfLength(mostSentMessageBytes),
-              [&](BusReply reply) { tooLarge.set_value(std::move(reply)); });
+              [tooLarge](BusReply reply) { tooLarge->set_value(std::move(reply)); });
   client.send(callOfLength(mostSentMessageBytes),
-              [&](const BusError& error) { bounce.set_value(error.name()); });
-  client.call(callOfLength(1), [&](BusReply reply) { ordinary.set_value(std::move(reply)); });
-  BusReply refusal = tooLarge.get_future().get();
+              [bounce](const BusError& error) { bounce->set_value(error.name()); });
+  client.call(callOfLength(1), [ordinary](BusReply reply) { ordinary->set_value(std::move(reply)); });
+  BusReply refusal = tooLarge->get_future().get();
   ASSERT_FALSE(refusal);
   EXPECT_EQ(refusal.error().name(), BusError::limitsExceeded);
   EXPECT_THAT(refusal.error().localizedDescription(), testing::HasSubstr("too large for the session bus"));
-  EXPECT_EQ(bounce.get_future().get(), BusError::limitsExceeded);
-  EXPECT_TRUE(ordinary.get_future().get());
-  EXPECT_EQ(taken, 2);
+  EXPECT_EQ(bounce->get_future().get(), BusError::limitsExceeded);
+  EXPECT_TRUE(ordinary->get_future().get());
+  EXPECT_EQ(*taken, 2);
   EXPECT_TRUE(client.isConnected());
 }
 
 TEST(BusConnection, PassesANameToTheNextInLine) {
   test::PrivateBus bus;
-  std::atomic<int> changes = 0, secondsCalls = 0;
+  auto changes = std::make_shared<std::atomic<int>>(0);
+  auto secondsCalls = std::make_shared<std::atomic<int>>(0);
   BusConnection second, client;
-  Subscription watch = client.subscribe(BusMatch::ownerChanges(name), [&](const BusMessage&) { ++changes; });
+  Subscription watch =
+      client.subscribe(BusMatch::ownerChanges(name), [changes](const BusMessage&) { ++*changes; });
   client.callAndWait(callToBus("GetId"), patience);
   {
     BusConnection first;
     serve(first, {{"take", {}, [](const BusValues&) {}}});
-    serve(second, {{"take", {}, [&](const BusValues&) { ++secondsCalls; }}});
+    serve(second, {{"take", {}, [secondsCalls](const BusValues&) { ++*secondsCalls; }}});
     client.callAndWait(callOf("take"), patience);
   }
-  ASSERT_TRUE(eventually([&] { return changes == 2; }));
+  ASSERT_TRUE(eventually([&] { return *changes == 2; }));
   client.callAndWait(callOf("take"), patience);
-  EXPECT_EQ(secondsCalls, 1);
+  EXPECT_EQ(*secondsCalls, 1);
 }
 
 TEST(BusConnection, TakesTheReplyOfTheCalleeAloneAndNotAThirdPeersThatCameFirst) {
@@ -170,11 +174,15 @@ TEST(BusConnection, TakesTheReplyOfTheCalleeAloneAndNotAThirdPeersThatCameFirst)
          {R"({"reply": {"connected": false}})", R"({"busError": "org.freedesktop.DBus.Error.NoReply"})"}) {
       impostor.forge("checkConnectionWithCallback", forgery);
       const std::uint64_t strays = BusConnection::strayReplies();
-      std::promise<BusReply> answered;
-      client.call(checkOf(destination), [&](BusReply reply) { answered.set_value(std::move(reply)); });
+      const std::size_t held = agent.count("checkConnectionWithCallback");
+      auto answered = std::make_shared<std::promise<BusReply>>();
+      std::future<BusReply> reply = answered->get_future();
+      client.call(checkOf(destination),
+                  [answered](BusReply reply) { answered->set_value(std::move(reply)); });
       ASSERT_TRUE(eventually([&] { return BusConnection::strayReplies() == strays + 1; })) << destination;
+      // The agent answers only the calls that it holds by then.
+      ASSERT_TRUE(eventually([&] { return agent.count("checkConnectionWithCallback") == held + 1; }));
       agent.release();
-      std::future<BusReply> reply = answered.get_future();
       ASSERT_EQ(reply.wait_for(patience), std::future_status::ready);
       BusReply answer = reply.get();
       ASSERT_TRUE(answer) << answer.error().name();
@@ -186,43 +194,47 @@ TEST(BusConnection, TakesTheReplyOfTheCalleeAloneAndNotAThirdPeersThatCameFirst)
 
 TEST(BusConnection, TakesTheReplyOfWhoOwnedTheNameWhenTheCallLeftOrTookItWhileTheCallWaited) {
   test::PrivateBus bus;
-  std::atomic<int> nextsCalls = 0;
-  BusConnection client, next;
+  auto nextsCalls = std::make_shared<std::atomic<int>>(0);
+  BusConnection client;
+  auto next = std::make_shared<BusConnection>();
   serve(client, {{"take", {}, [](const BusValues&) {}}});
-  serve(next,
-        {{"take", {}, [&](const BusValues&) { ++nextsCalls; }},
-         {"passOn", {}, [&](const BusValues&) { next.send(releaseOf(name), [](const BusError&) {}); }}});
+  serve(*next, {{"take", {}, [nextsCalls](const BusValues&) { ++*nextsCalls; }},
+                {"passOn", {}, [next = std::weak_ptr(next)](const BusValues&) {
+                   if (auto connection = next.lock())
+                     connection->send(releaseOf(name), [](const BusError&) {});
+                 }}});
   std::string self = client.callAndWait(callOf("take"), patience).sender;
 
   // The bus passes the name on before it passes the call, and tells of that before the new owner can answer.
   client.send(releaseOf(name), [](const BusError&) { ADD_FAILURE(); });
   EXPECT_NE(client.callAndWait(callOf("take"), patience).sender, self);
-  EXPECT_EQ(nextsCalls, 1);
+  EXPECT_EQ(*nextsCalls, 1);
 
   // The owner passes the name on before it answers.
   client.requestName(name, patience);
   EXPECT_NE(client.callAndWait(callOf("passOn"), patience).sender, self);
   EXPECT_EQ(client.callAndWait(callOf("take"), patience).sender, self);
-  EXPECT_EQ(nextsCalls, 1);
+  EXPECT_EQ(*nextsCalls, 1);
 }
 
 TEST(BusConnection, TakesNoReplyFromOneThatTookTheNameAfterTheCallWentToItsOwner) {
   test::PrivateBus bus;
   test::Impostor impostor(name);
   impostor.forge("hold", R"({"signature": "s", "body": ["forged"], "asOwner": true})");
-  std::atomic<bool> isHolding = false;
+  auto isHolding = std::make_shared<std::atomic<bool>>(false);
   std::promise<void> release;
   BusConnection owner, client;
   // The owner's thread waits in the handler, as a busy owner's would: what it sends leaves from the test's.
-  serve(owner, {{"hold", {}, [&isHolding, released = release.get_future().share()](const BusValues&) {
-                   isHolding = true;
+  serve(owner, {{"hold", {}, [isHolding, released = release.get_future().share()](const BusValues&) {
+                   *isHolding = true;
                    released.wait();
                  }}});
   impostor.queueForName();
 
-  std::promise<BusReply> answered;
-  client.call(callOf("hold"), [&](BusReply reply) { answered.set_value(std::move(reply)); });
-  ASSERT_TRUE(eventually([&] { return isHolding.load(); }));
+  auto answered = std::make_shared<std::promise<BusReply>>();
+  std::future<BusReply> reply = answered->get_future();
+  client.call(callOf("hold"), [answered](BusReply reply) { answered->set_value(std::move(reply)); });
+  ASSERT_TRUE(eventually([&] { return isHolding->load(); }));
   // As an agent that lets another replace it: the next in line takes the name, and answers the call.
   const std::uint64_t strays = BusConnection::strayReplies();
   owner.send(releaseOf(name), [](const BusError&) { ADD_FAILURE(); });
@@ -230,7 +242,6 @@ TEST(BusConnection, TakesNoReplyFromOneThatTookTheNameAfterTheCallWentToItsOwner
       << "the forgery was taken";
   release.set_value();
 
-  std::future<BusReply> reply = answered.get_future();
   ASSERT_EQ(reply.wait_for(patience), std::future_status::ready);
   BusReply answer = reply.get();
   ASSERT_TRUE(answer) << answer.error().name();
@@ -252,10 +263,10 @@ TEST(BusConnection, TakesTheReplyOfAServiceThatTheBusStartsForTheCall) {
 TEST(BusConnection, HoldsOneWayMessagesForAFrozenBusAndDeliversThemInOrder) {
   constexpr std::int64_t count = 5000;
   test::PrivateBus bus;
-  std::atomic<std::int64_t> next = 0;
+  auto next = std::make_shared<std::atomic<std::int64_t>>(0);
   BusConnection server;
   serve(server,
-        {{"take", {"x"}, [&](const BusValues& values) { EXPECT_EQ(values[0].asInteger(), next++); }}});
+        {{"take", {"x"}, [next](const BusValues& values) { EXPECT_EQ(values[0].asInteger(), (*next)++); }}});
 
   bus.freeze();
   BusConnection client;
@@ -267,7 +278,7 @@ TEST(BusConnection, HoldsOneWayMessagesForAFrozenBusAndDeliversThemInOrder) {
 
   bus.thaw();
   EXPECT_TRUE(ExitHold::awaitAll(patience));
-  EXPECT_TRUE(eventually([&] { return next == count && captured.use_count() == 1; }));
+  EXPECT_TRUE(eventually([&] { return *next == count && captured.use_count() == 1; }));
 }
 
 TEST(BusConnection, TellsOfBouncesAndOfALostBus) {

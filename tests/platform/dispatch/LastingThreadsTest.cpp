@@ -18,10 +18,10 @@ TEST(LastingThreads, AreRefusedInTheSystemsWordsAndWorkWaitsForTheCallThatGetsTh
   ThreadLimit limit;
   if (limit.unavailable()) GTEST_SKIP() << *limit.unavailable();
   limit.hold();
-  std::atomic<bool> ran = false;
-  std::atomic<bool> fired = false;
-  DispatchQueue::serial("queue")->async([&] { ran = true; });
-  Clock::system()->after(1ms, [&] { fired = true; }).detach();
+  auto ran = std::make_shared<std::atomic<bool>>(false);
+  auto fired = std::make_shared<std::atomic<bool>>(false);
+  DispatchQueue::serial("queue")->async([ran] { *ran = true; });
+  Clock::system()->after(1ms, [fired] { *fired = true; }).detach();
   for (int call = 0; call < 2; ++call) {
     auto refusal = startLastingThreads();
     ASSERT_TRUE(refusal);
@@ -32,7 +32,7 @@ TEST(LastingThreads, AreRefusedInTheSystemsWordsAndWorkWaitsForTheCallThatGetsTh
   }
   limit.lift();
   EXPECT_FALSE(startLastingThreads());
-  EXPECT_TRUE(eventually([&] { return ran && fired; }));
+  EXPECT_TRUE(eventually([&] { return *ran && *fired; }));
 }
 
 TEST(LastingThreads, AThreadThatWaitsForAQueueRunsWhatIsAheadOfItWhenThePoolCannotGrow) {

@@ -40,20 +40,20 @@ TEST(Task, ALongRunOfReadyCallsDoesNotGrowTheStack) {
 
 TEST(Job, ManyCallersShareOneActorAndOneFailure) {
   Queue actor = DispatchQueue::serial("actor");
-  int counter = 0;
+  auto counter = std::make_shared<int>(0);
   Job<> failing = spawn([] -> Task<> {
     co_await Clock::system()->sleep(1ms);
     throw Error("test", 9);
   });
   std::vector<Job<>> jobs;
   for (int index = 0; index < 50; ++index) {
-    jobs.push_back(spawn([&] -> Task<> {
-      for (int step = 0; step < 100; ++step) co_await incrementOn(actor, &counter);
+    jobs.push_back(spawn([actor, counter, failing] -> Task<> {
+      for (int step = 0; step < 100; ++step) co_await incrementOn(actor, counter.get());
       co_await failing.value();
     }));
   }
   for (const Job<>& job : jobs) EXPECT_EQ(failureOf(job.value()).errorCode(), 9);
-  EXPECT_EQ(counter, 5000);
+  EXPECT_EQ(*counter, 5000);
 }
 
 TEST(Job, CancellationReachesWhatItAwaitsWheneverItComes) {
@@ -131,21 +131,21 @@ TEST(AsyncStream, AProducerWaitsForRoomUntilTheConsumerTakesOrTheStreamEnds) {
     for (int round = 0; round < 200; ++round) {
       auto [stream, producer] = AsyncStream<int>::make();
       Consumer consumer(std::move(stream));
-      std::atomic<int> step = 0;
-      Job<> feeding = spawn([producer, &step] -> Task<> {
+      auto step = std::make_shared<std::atomic<int>>(0);
+      Job<> feeding = spawn([producer, step] -> Task<> {
         std::vector<int> batch{1, 2};
         producer.yieldAll(batch, 3);
         co_await producer.room(4);
         batch = {3};
         producer.yieldAll(batch, 2);
-        step = 1;
+        *step = 1;
         co_await producer.room(4);
-        step = 2;
+        *step = 2;
       });
-      ASSERT_TRUE(test::eventually([&] { return step > 0; })) << "a producer under its bound waits";
-      EXPECT_EQ(step, 1) << way;
+      ASSERT_TRUE(test::eventually([&] { return *step > 0; })) << "a producer under its bound waits";
+      EXPECT_EQ(*step, 1) << way;
       letGo(consumer, producer, feeding);
-      ASSERT_TRUE(test::eventually([&] { return step == 2; })) << way;
+      ASSERT_TRUE(test::eventually([&] { return *step == 2; })) << way;
     }
   }
 }
@@ -161,18 +161,18 @@ TEST(AsyncStream, EveryProducerThatWaitsForRoomIsResumed) {
       auto [stream, producer] = AsyncStream<int>::make();
       std::vector<int> batch{1};
       producer.yieldAll(batch, 10);
-      std::atomic<int> resumed = 0;
+      auto resumed = std::make_shared<std::atomic<int>>(0);
       std::vector<Job<>> waiting;
       for (std::size_t bound : {4, 8, 8, 9})
-        waiting.push_back(spawn([producer, bound, &resumed] -> Task<> {
+        waiting.push_back(spawn([producer, bound, resumed] -> Task<> {
           co_await producer.room(bound);
-          ++resumed;
+          ++*resumed;
         }));
       // One waiter's cancellation lets only that one go.
       waiting.front().cancel();
-      ASSERT_TRUE(test::eventually([&] { return resumed == 1; })) << way;
+      ASSERT_TRUE(test::eventually([&] { return *resumed == 1; })) << way;
       letGo(stream, producer);
-      ASSERT_TRUE(test::eventually([&] { return resumed == 4; })) << way;
+      ASSERT_TRUE(test::eventually([&] { return *resumed == 4; })) << way;
     }
   }
 }

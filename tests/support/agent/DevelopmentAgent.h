@@ -16,7 +16,8 @@ class DevelopmentAgent {
 
   /// The behaviour is JSON: `{"reply": {"code": "abc"}}`, `{"hold": true}`, or `{}` for the default.
   void script(std::string_view method, std::string_view behaviour);
-  /// Answers the calls that are held.
+  /// Answers the calls that it holds by now: one still on its way is held when it comes. `count` tells when
+  /// it has come.
   void release();
 
   std::size_t count(std::string_view method);

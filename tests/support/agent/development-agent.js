@@ -81,7 +81,7 @@ class DevelopmentAgent extends EventEmitter {
     this.#behaviours.set(method, behaviour);
   }
 
-  /** Answers the calls that are held. */
+  /** Answers the calls held by now: one still on its way is held when it comes, as `waitFor` tells. */
   release() {
     for (const answer of this.#held.splice(0)) answer();
   }
