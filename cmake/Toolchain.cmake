@@ -23,7 +23,10 @@ endif()
 
 set(QUORVO_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 if(QUORVO_SANITIZE)
-  add_compile_options(-fsanitize=${QUORVO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Not for a target whose property QUORVO_UNSANITIZED is true.
+  set(sanitized $<NOT:$<BOOL:$<TARGET_PROPERTY:QUORVO_UNSANITIZED>>>)
+  add_compile_options("$<${sanitized}:-fsanitize=${QUORVO_SANITIZE};-fno-sanitize-recover=all>"
+                      -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=${QUORVO_SANITIZE})
+  add_link_options("$<${sanitized}:-fsanitize=${QUORVO_SANITIZE}>")
 endif()
