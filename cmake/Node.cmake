@@ -51,7 +51,7 @@ endfunction()
 
 # quorvo_node_test(<name> [FOLDER <folder>])
 # One test for each *.test.js below a folder, run on this build's add-ons and under its sanitizer, with a journal
-# of its own (tests/support/journal).
+# and a temporary folder of its own (tests/support/enclosed).
 function(quorvo_node_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" FOLDER "")
   find_program(QUORVO_NODE node REQUIRED)
@@ -67,7 +67,7 @@ function(quorvo_node_test name)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${arg_FOLDER}/*.test.js)
   foreach(file IN LISTS files)
     cmake_path(GET file STEM stem)
-    add_test(NAME ${name}.${stem} COMMAND journaled -- ${QUORVO_NODE} --test-reporter=spec ${file})
+    add_test(NAME ${name}.${stem} COMMAND enclosed -- ${QUORVO_NODE} --test-reporter=spec ${file})
     # One file starts many processes, and under a sanitizer each of them takes seconds.
     set_tests_properties(${name}.${stem} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 900)
   endforeach()

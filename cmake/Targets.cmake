@@ -19,14 +19,14 @@ function(quorvo_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${arg_LINK} test_support test_main)
   target_precompile_headers(${name} REUSE_FROM test_headers)
-  quorvo_journal_apart(${name})
+  quorvo_enclose(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# quorvo_journal_apart(<target>)
-# Runs each test of a GoogleTest program, and the listing of them, with a journal of its own
-# (tests/support/journal): gtest_discover_tests puts the target's emulator before the program.
-function(quorvo_journal_apart target)
-  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_BINARY_DIR}/journaled;--")
-  add_dependencies(${target} journaled)
+# quorvo_enclose(<target>)
+# Runs each test of a GoogleTest program, and the listing of them, with a journal and a temporary folder of its
+# own (tests/support/enclosed): gtest_discover_tests puts the target's emulator before the program.
+function(quorvo_enclose target)
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_BINARY_DIR}/enclosed;--")
+  add_dependencies(${target} enclosed)
 endfunction()

@@ -7,14 +7,14 @@ const { test } = require('node:test');
 
 const { Host } = require('../node/host');
 
-/** The entries that the file holds whole: journaled may be writing the last line. */
+/** The entries that the file holds whole: enclosed may be writing the last line. */
 function entriesIn(file) {
   const lines = fs.readFileSync(file, 'utf8').split('\n');
   lines.pop();
   return lines.map((line) => JSON.parse(line));
 }
 
-/** The first entry of the file that `matches`, once journaled has written it. */
+/** The first entry of the file that `matches`, once enclosed has written it. */
 async function entryThat(file, matches) {
   const watcher = fs.watch(file);
   try {
@@ -30,8 +30,8 @@ async function entryThat(file, matches) {
 
 test('the journal lines of a host that a test starts reach the test, in its own journal', async (t) => {
   const file = process.env.QUORVO_TEST_JOURNAL;
-  assert.notEqual(file, undefined, 'the test runs without journaled');
-  if (file === '') return t.skip('the system gives the test no journal of its own, as journaled said');
+  assert.notEqual(file, undefined, 'the test runs without enclosed');
+  if (file === '') return t.skip('the system gives the test no journal of its own, as enclosed said');
 
   // Without an agent, the authorization fails, and the failure is logged.
   const host = new Host(t, async ({ authorize, loadManager, resumed, say }) => {

@@ -1,10 +1,14 @@
-// journaled -- COMMAND [ARGUMENT...]: runs a test with a journal of its own. The command runs in a mount
-// namespace in which /run/systemd/journal is a folder of ours, so that what it and the processes it starts
-// send to the journal comes here, and not to the system's. Each entry goes, as one JSON object a line with
-// its fields as strings, to the file that QUORVO_TEST_JOURNAL names to the command; the file is in that
-// folder, and goes with the namespace. After a command that failed, its last entries follow its output. Where
-// the system makes no such namespace, the command runs as it is, with QUORVO_TEST_JOURNAL empty, after a line
-// that says why. Either way this program ends as the command did.
+// enclosed -- COMMAND [ARGUMENT...]: runs a test with a journal and a temporary folder of its own.
+//
+// The command runs in a mount namespace in which /run/systemd/journal is a folder of ours, so that what it
+// and the processes it starts send to the journal comes here, and not to the system's. Each entry goes, as
+// one JSON object a line with its fields as strings, to the file that QUORVO_TEST_JOURNAL names to the
+// command; the file is in that folder, and goes with the namespace. After a command that failed, its last
+// entries follow its output. Where the system makes no such namespace, the command runs in the system's, with
+// QUORVO_TEST_JOURNAL empty, after a line that says why.
+//
+// TMPDIR names a new folder in the one it named before, and the folder is removed with all in it once the
+// command has ended, however it ended. This program ends as the command did.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -238,11 +242,11 @@ class Entries {
   void show() const {
     if (last_.empty()) return;
     std::string last = count_ > last_.size() ? ", of which the last " + std::to_string(last_.size()) : "";
-    std::fprintf(stderr, "journaled: the test sent %zu %s to its journal%s:\n", count_,
+    std::fprintf(stderr, "enclosed: the test sent %zu %s to its journal%s:\n", count_,
                  count_ == 1 ? "entry" : "entries", last.c_str());
     for (const std::string& line : last_) std::fputs(line.c_str(), stderr);
     if (unwritten_ > 0)
-      std::fprintf(stderr, "journaled: the last %zu are not in QUORVO_TEST_JOURNAL, which holds %zu MiB.\n",
+      std::fprintf(stderr, "enclosed: the last %zu are not in QUORVO_TEST_JOURNAL, which holds %zu MiB.\n",
                    unwritten_, mostWritten >> 20);
   }
 
@@ -263,13 +267,13 @@ class Entries {
   std::deque<std::string> last_;
 };
 
-/// A test that runs with a journal of its own.
-struct Apart {
-  pid_t test;
+/// A test that runs enclosed.
+struct Enclosure {
+  pid_t test = -1;
   /// Readable once the test has ended.
-  int ended;
-  /// The file of its entries, which the test reads.
-  int entries;
+  int ended = -1;
+  /// The file of its entries, which the test reads; -1 where it sends them to the system's journal.
+  int entries = -1;
 };
 
 void sendFile(int channel, int file) {
@@ -299,9 +303,27 @@ int receiveFile(int channel, std::string& text) {
   return file;
 }
 
-/// In the child that runs the test: makes its journal, hands the file of entries to the launcher on
+[[noreturn]] void run(char** command) {
+  execvp(command[0], command);
+  std::fprintf(stderr, "enclosed: cannot run %s: %s\n", command[0], std::strerror(errno));
+  _exit(127);
+}
+
+/// Forks a child that ends with this program, as when the test's time is up.
+pid_t startChild() {
+  pid_t parent = getpid();
+  pid_t child = fork();
+  check(child, "Cannot start the test");
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(127);
+  }
+  return child;
+}
+
+/// In the child that runs the test: makes its journal, hands the file of entries to this program on
 /// `channel`, or else the reason there is none, and runs `command`.
-[[noreturn]] void runApart(char** command, int journal, int channel) {
+[[noreturn]] void runEnclosed(char** command, int journal, int channel) {
   fs::path entries = fs::path(journalFolder) / "entries";
   try {
     enterNamespace();
@@ -316,60 +338,86 @@ int receiveFile(int channel, std::string& text) {
     _exit(127);
   }
   setenv("QUORVO_TEST_JOURNAL", entries.c_str(), 1);
-  execvp(command[0], command);
-  std::fprintf(stderr, "journaled: cannot run %s: %s\n", command[0], std::strerror(errno));
-  _exit(127);
+  run(command);
 }
 
-/// Starts `command` in a child with a journal of its own, whose socket `journal` reads. Where the system
-/// makes no such journal, the child is ended, and what the system said is thrown.
-Apart startApart(char** command, int journal) {
+/// Starts `command` with a journal of its own, whose socket `journal` reads. Where the system makes no such
+/// journal, what it said is thrown, once the child that tried has ended.
+Enclosure startEnclosed(char** command, int journal) {
+  check(journal, "Cannot make a socket");
   int channel[2];
   check(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, channel), "Cannot make a socket pair");
-  pid_t launcher = getpid();
-  Apart apart{.test = fork()};
-  check(apart.test, "Cannot start the test");
-  if (apart.test == 0) {
-    // The test ends with this program, as when its time is up.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != launcher) _exit(127);
+  Enclosure enclosure{.test = startChild()};
+  if (enclosure.test == 0) {
     close(channel[0]);
-    runApart(command, journal, channel[1]);
+    runEnclosed(command, journal, channel[1]);
   }
   close(channel[1]);
   // Through syscall, since the header of glibc 2.36 declares pidfd_open without C linkage.
-  apart.ended = static_cast<int>(syscall(SYS_pidfd_open, apart.test, 0));
+  enclosure.ended = static_cast<int>(syscall(SYS_pidfd_open, enclosure.test, 0));
   int watching = errno;
   std::string reason;
-  apart.entries = receiveFile(channel[0], reason);
+  enclosure.entries = receiveFile(channel[0], reason);
   close(channel[0]);
-  if (apart.ended < 0 || apart.entries < 0) {
-    kill(apart.test, SIGKILL);
-    waitpid(apart.test, nullptr, 0);
-    if (apart.ended < 0) throw std::system_error(watching, std::generic_category(), "Cannot watch the test");
+  if (enclosure.ended < 0 || enclosure.entries < 0) {
+    kill(enclosure.test, SIGKILL);
+    waitpid(enclosure.test, nullptr, 0);
+    if (enclosure.ended < 0)
+      throw std::system_error(watching, std::generic_category(), "Cannot watch the test");
     throw std::runtime_error(reason.empty() ? "The test ended before it ran" : reason);
   }
-  return apart;
+  return enclosure;
 }
 
-/// Reads what comes to `journal` until the child that `ended` refers to ends, and gives its wait status.
-int collect(int journal, pid_t child, int ended, Entries& entries) {
-  std::string entry(longestEntry, '\0');
-  // A process that never stops sending holds this program only until the test ends.
-  auto drain = [&] {
-    for (std::size_t read = 0; read < mostQueued; ++read) {
-      ssize_t size = recv(journal, entry.data(), entry.size(), MSG_DONTWAIT);
-      if (size < 0) return;
-      entries.add({entry.data(), static_cast<std::size_t>(size)});
-    }
-  };
-  pollfd events[] = {{.fd = journal, .events = POLLIN}, {.fd = ended, .events = POLLIN}};
-  while (poll(events, 2, -1) < 0 || !(events[1].revents & POLLIN)) drain();
-  drain();
+/// Starts `command` as it is, with the system's journal.
+Enclosure startInTheSystemsJournal(char** command) {
+  Enclosure enclosure{.test = startChild()};
+  if (enclosure.test == 0) {
+    setenv("QUORVO_TEST_JOURNAL", "", 1);
+    run(command);
+  }
+  return enclosure;
+}
+
+/// Reads what comes to `journal` until the test ends, and gives its wait status.
+int collect(const Enclosure& enclosure, int journal, Entries& entries) {
+  if (enclosure.entries >= 0) {
+    std::string entry(longestEntry, '\0');
+    // A process that never stops sending holds this program only until the test ends.
+    auto drain = [&] {
+      for (std::size_t read = 0; read < mostQueued; ++read) {
+        ssize_t size = recv(journal, entry.data(), entry.size(), MSG_DONTWAIT);
+        if (size < 0) return;
+        entries.add({entry.data(), static_cast<std::size_t>(size)});
+      }
+    };
+    pollfd events[] = {{.fd = journal, .events = POLLIN}, {.fd = enclosure.ended, .events = POLLIN}};
+    while (poll(events, 2, -1) < 0 || !(events[1].revents & POLLIN)) drain();
+    drain();
+  }
   int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(enclosure.test, &status, 0) < 0 && errno == EINTR) {
   }
   return status;
+}
+
+/// Makes a folder of the test's own in the temporary folder, and names it in TMPDIR from now on.
+fs::path makeTemporaryFolder() {
+  const char* outer = std::getenv("TMPDIR");
+  std::string pattern = fs::absolute(outer && *outer ? outer : "/tmp") / "quorvo-test-XXXXXX";
+  if (!mkdtemp(pattern.data()))
+    check(-1, "Cannot make a temporary folder in " + fs::path(pattern).parent_path().native());
+  // As root, a test runs some of its processes as another user, who makes folders here as in /tmp.
+  if (geteuid() == 0) check(chmod(pattern.c_str(), 01777), pattern);
+  setenv("TMPDIR", pattern.c_str(), 1);
+  return pattern;
+}
+
+void removeTemporaryFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::remove_all(folder, error);
+  if (error)
+    std::fprintf(stderr, "enclosed: cannot remove %s: %s\n", folder.c_str(), error.message().c_str());
 }
 
 pid_t test = 0;
@@ -396,28 +444,33 @@ int main(int argc, char** argv) {
   using namespace quorvo::test;
 
   if (argc < 3 || argv[1] != "--"sv) {
-    std::fputs("usage: journaled -- COMMAND [ARGUMENT...]\n", stderr);
+    std::fputs("usage: enclosed -- COMMAND [ARGUMENT...]\n", stderr);
     return 2;
   }
   char** command = argv + 2;
+  fs::path folder;
   int journal = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  Apart apart{};
+  Enclosure enclosure;
   try {
-    check(journal, "Cannot make a socket");
-    apart = startApart(command, journal);
-  } catch (const std::runtime_error& error) {
-    std::fprintf(stderr, "journaled: %s; the test's journal is the system's.\n", error.what());
-    setenv("QUORVO_TEST_JOURNAL", "", 1);
-    execvp(command[0], command);
-    std::fprintf(stderr, "journaled: cannot run %s: %s\n", command[0], std::strerror(errno));
+    folder = makeTemporaryFolder();
+    try {
+      enclosure = startEnclosed(command, journal);
+    } catch (const std::runtime_error& error) {
+      std::fprintf(stderr, "enclosed: %s; the test's journal is the system's.\n", error.what());
+      enclosure = startInTheSystemsJournal(command);
+    }
+  } catch (const std::system_error& error) {
+    std::fprintf(stderr, "enclosed: %s\n", error.what());
+    if (!folder.empty()) removeTemporaryFolder(folder);
     return 127;
   }
 
-  test = apart.test;
+  test = enclosure.test;
   for (int signal : {SIGINT, SIGQUIT, SIGHUP}) std::signal(signal, SIG_IGN);
   std::signal(SIGTERM, handOn);
-  Entries entries(apart.entries);
-  int status = collect(journal, apart.test, apart.ended, entries);
+  Entries entries(enclosure.entries);
+  int status = collect(enclosure, journal, entries);
+  removeTemporaryFolder(folder);
   if (status != 0) entries.show();
   endAs(status);
 }
