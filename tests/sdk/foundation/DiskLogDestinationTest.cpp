@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <map>
 #include <sstream>
@@ -277,14 +280,26 @@ TEST_F(DiskLog, ResumesWhenItsFolderCanBeWrittenAgain) {
   EXPECT_EQ(files(), (Texts{"\n> b", "", ""}));
 }
 
-TEST_F(DiskLog, StaysWithinItsLimitsInAFolderThatForbidsDeleting) {
-  // No folder forbids root anything.
-  constexpr uid_t nobody = 65534;
-  fs::permissions(root.path(), fs::perms::all);
-  platform::Subscription backToRoot;
-  if (geteuid() == 0 && seteuid(nobody) == 0)
-    backToRoot = platform::Subscription([] { EXPECT_EQ(seteuid(0), 0); });
+/// While it lasts, this thread is held to the modes of folders as their owner is: no folder forbids root
+/// anything. Root stays root, so that it still reaches a temporary folder that only root may enter.
+class HeldToModes {
+ public:
+  HeldToModes() {
+    EXPECT_EQ(syscall(SYS_capget, &header_, rights_), 0);
+    auto held = std::to_array(rights_);
+    held[0].effective &= ~(1U << CAP_DAC_OVERRIDE);
+    EXPECT_EQ(syscall(SYS_capset, &header_, held.data()), 0);
+  }
+  HeldToModes(const HeldToModes&) = delete;
+  ~HeldToModes() { EXPECT_EQ(syscall(SYS_capset, &header_, rights_), 0); }
 
+ private:
+  __user_cap_header_struct header_{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  __user_cap_data_struct rights_[_LINUX_CAPABILITY_U32S_3] = {};
+};
+
+TEST_F(DiskLog, StaysWithinItsLimitsInAFolderThatForbidsDeleting) {
+  HeldToModes asAnyOwner;
   auto destination = open();
   write(destination, "abcdef");
   fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
