@@ -68,7 +68,9 @@ function(quorvo_node_test name)
   foreach(file IN LISTS files)
     cmake_path(GET file STEM stem)
     add_test(NAME ${name}.${stem} COMMAND enclosed -- ${QUORVO_NODE} --test-reporter=spec ${file})
-    # One file starts many processes, and under a sanitizer each of them takes seconds.
-    set_tests_properties(${name}.${stem} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 900)
+    # One file starts many processes, and under a sanitizer each of them takes seconds. A file all of whose
+    # tests were skipped, each with its reason, is skipped.
+    set_tests_properties(${name}.${stem} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 900
+                         SKIP_REGULAR_EXPRESSION "ℹ pass 0\nℹ fail 0\nℹ cancelled 0\nℹ skipped [1-9]")
   endforeach()
 endfunction()

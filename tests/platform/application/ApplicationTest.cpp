@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "platform/application/Application.h"
 #include "platform/application/ExitHold.h"
 #include "platform/application/NotificationCenter.h"
@@ -28,18 +31,19 @@ TEST(NotificationCenter, AnObserverMayRemoveItselfAndOthers) {
 }
 
 TEST(Application, LaunchesRunsAndGivesHeldWorkItsGrace) {
-  std::string story;
+  // The held work may come after the grace, and after the test.
+  auto story = std::make_shared<std::string>();
   auto& center = NotificationCenter::default_();
   Subscription launch =
-      center.addObserver(Application::willFinishLaunchingNotification, [&] { story += "launch "; });
+      center.addObserver(Application::willFinishLaunchingNotification, [&] { *story += "launch "; });
   Subscription end = center.addObserver(Application::willTerminateNotification, [&] {
-    Clock::system()->after(10ms, [&, hold = ExitHold()] { story += "flush"; }).detach();
+    Clock::system()->after(10ms, [story, hold = ExitHold()] { *story += "flush"; }).detach();
   });
   Application::run([&] -> Task<> {
-    story += "run ";
+    *story += "run ";
     co_return;
   });
-  EXPECT_EQ(story, "launch run flush");
+  EXPECT_EQ(*story, "launch run flush");
 }
 
 TEST(ExitHold, IsWaitedForOnlyUpToTheLimit) {

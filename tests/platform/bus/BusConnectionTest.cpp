@@ -174,14 +174,14 @@ TEST(BusConnection, TakesTheReplyOfTheCalleeAloneAndNotAThirdPeersThatCameFirst)
          {R"({"reply": {"connected": false}})", R"({"busError": "org.freedesktop.DBus.Error.NoReply"})"}) {
       impostor.forge("checkConnectionWithCallback", forgery);
       const std::uint64_t strays = BusConnection::strayReplies();
-      const std::size_t held = agent.count("checkConnectionWithCallback");
+      const std::size_t earlier = agent.count("checkConnectionWithCallback");
       auto answered = std::make_shared<std::promise<BusReply>>();
       std::future<BusReply> reply = answered->get_future();
       client.call(checkOf(destination),
-                  [answered](BusReply reply) { answered->set_value(std::move(reply)); });
+                  [answered](BusReply answer) { answered->set_value(std::move(answer)); });
       ASSERT_TRUE(eventually([&] { return BusConnection::strayReplies() == strays + 1; })) << destination;
       // The agent answers only the calls that it holds by then.
-      ASSERT_TRUE(eventually([&] { return agent.count("checkConnectionWithCallback") == held + 1; }));
+      ASSERT_TRUE(eventually([&] { return agent.count("checkConnectionWithCallback") == earlier + 1; }));
       agent.release();
       ASSERT_EQ(reply.wait_for(patience), std::future_status::ready);
       BusReply answer = reply.get();
@@ -206,7 +206,9 @@ TEST(BusConnection, TakesTheReplyOfWhoOwnedTheNameWhenTheCallLeftOrTookItWhileTh
   std::string self = client.callAndWait(callOf("take"), patience).sender;
 
   // The bus passes the name on before it passes the call, and tells of that before the new owner can answer.
-  client.send(releaseOf(name), [](const BusError&) { ADD_FAILURE(); });
+  client.send(releaseOf(name), [](const BusError& error) {
+    ADD_FAILURE() << error.name() << ": " << error.localizedDescription();
+  });
   EXPECT_NE(client.callAndWait(callOf("take"), patience).sender, self);
   EXPECT_EQ(*nextsCalls, 1);
 
@@ -233,11 +235,16 @@ TEST(BusConnection, TakesNoReplyFromOneThatTookTheNameAfterTheCallWentToItsOwner
 
   auto answered = std::make_shared<std::promise<BusReply>>();
   std::future<BusReply> reply = answered->get_future();
-  client.call(callOf("hold"), [answered](BusReply reply) { answered->set_value(std::move(reply)); });
+  client.call(callOf("hold"), [answered](BusReply answer) { answered->set_value(std::move(answer)); });
   ASSERT_TRUE(eventually([&] { return isHolding->load(); }));
+  // Once the daemon has handled what the client sent after the call, the owner it went to is settled: a
+  // change of owner that the client hears of before then may have come first.
+  client.callAndWait(callToBus("GetId"), patience);
   // As an agent that lets another replace it: the next in line takes the name, and answers the call.
   const std::uint64_t strays = BusConnection::strayReplies();
-  owner.send(releaseOf(name), [](const BusError&) { ADD_FAILURE(); });
+  owner.send(releaseOf(name), [](const BusError& error) {
+    ADD_FAILURE() << error.name() << ": " << error.localizedDescription();
+  });
   EXPECT_TRUE(eventually([&] { return BusConnection::strayReplies() == strays + 1; }))
       << "the forgery was taken";
   release.set_value();
@@ -246,6 +253,8 @@ TEST(BusConnection, TakesNoReplyFromOneThatTookTheNameAfterTheCallWentToItsOwner
   BusReply answer = reply.get();
   ASSERT_TRUE(answer) << answer.error().name();
   EXPECT_EQ(signatureOf(answer->arguments), "");
+  // The owner's thread, free again, hears that the release arrived; else it would fail with the connection.
+  owner.callAndWait(callToBus("GetId"), patience);
 }
 
 TEST(BusConnection, TakesTheReplyOfAServiceThatTheBusStartsForTheCall) {
@@ -283,9 +292,9 @@ TEST(BusConnection, HoldsOneWayMessagesForAFrozenBusAndDeliversThemInOrder) {
 
 TEST(BusConnection, TellsOfBouncesAndOfALostBus) {
   test::PrivateBus bus;
-  std::atomic<int> disconnections = 0;
+  auto disconnections = std::make_shared<std::atomic<int>>(0);
   std::promise<std::string> bounce, failure;
-  BusConnection client([&] { ++disconnections; });
+  BusConnection client([disconnections] { ++*disconnections; });
   client.send(callOf("take"), [&](const BusError& error) { bounce.set_value(error.name()); });
   EXPECT_EQ(bounce.get_future().get(), BusError::serviceUnknown);
 
@@ -293,7 +302,7 @@ TEST(BusConnection, TellsOfBouncesAndOfALostBus) {
   client.call(callOf("take"), [&](const BusReply& reply) { failure.set_value(reply.error().name()); });
   bus.kill();
   failure.get_future().wait();
-  ASSERT_TRUE(eventually([&] { return disconnections == 1; }));
+  ASSERT_TRUE(eventually([&] { return *disconnections == 1; }));
   EXPECT_FALSE(client.isConnected());
   EXPECT_EQ(refusalOf(client, callOf("take")), BusError::disconnected);
   EXPECT_EQ(thrownBy<BusError>([] { BusConnection(); }).name(), BusError::disconnected);

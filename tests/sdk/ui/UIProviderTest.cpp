@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <memory>
+
 #include "platform/application/WindowRestoration.h"
 #include "sdk/ui/QuorvoUIProvider.h"
 #include "tests/support/common/Waiting.h"
@@ -104,9 +107,9 @@ TEST_F(UIProvider, OpensTheRecoveryPageWhenTheUserClicksTheRealAlert) {
        {NSLocalizedRecoveryOptionsErrorKey, Texts{"View my_account and top up the crédits…", "Close"}}},
       {{0, page}});
   ASSERT_TRUE(test::eventually([&] { return display.shows("zenity"); }));
-  bool isMainQueueServed = false;
-  DispatchQueue::main()->async([&] { isMainQueueServed = true; });
-  ASSERT_TRUE(test::eventually([&] { return isMainQueueServed; }));
+  auto isMainQueueServed = std::make_shared<std::atomic<bool>>(false);
+  DispatchQueue::main()->async([isMainQueueServed] { *isMainQueueServed = true; });
+  ASSERT_TRUE(test::eventually([&] { return isMainQueueServed->load(); }));
 
   display.clickButtonRow("zenity", 0.25);
   runMainLoop(alert.value());

@@ -42,7 +42,10 @@ ChildProcess::ChildProcess(std::vector<std::string> command, Errors errors) {
   output_ = fdopen(output[0], "r");
 
   int cause = 0;
-  bool failed = read(failure[0], &cause, sizeof cause) == sizeof cause;
+  ssize_t size = 0;
+  while ((size = read(failure[0], &cause, sizeof cause)) < 0 && errno == EINTR) {
+  }
+  bool failed = size == sizeof cause;
   close(failure[0]);
   if (failed) {
     wait();
@@ -61,7 +64,9 @@ ChildProcess::~ChildProcess() {
   wait();
   closeInput();
   std::fclose(output_);
-  if (errors_ >= 0) close(errors_);
+  if (errors_ < 0) return;
+  std::fputs(keptErrors().c_str(), stderr);
+  close(errors_);
 }
 
 std::optional<std::string> ChildProcess::readLine() {
@@ -99,23 +104,35 @@ void ChildProcess::signal(int number) const {
 }
 
 int ChildProcess::wait() {
-  if (int status = 0; !status_ && waitpid(id_, &status, 0) == id_)
-    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  reap(0);
   return status_.value_or(-1);
+}
+
+bool ChildProcess::hasEnded() { return reap(WNOHANG); }
+
+bool ChildProcess::reap(int options) {
+  if (int status = 0; !status_ && waitpid(id_, &status, options) == id_)
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return status_.has_value();
 }
 
 std::string ChildProcess::whyItEnded() {
   int status = wait();
-  std::string errors;
-  char buffer[4096];
-  for (ssize_t count;
-       errors_ >= 0 && (count = pread(errors_, buffer, sizeof buffer, std::ssize(errors))) > 0;)
-    errors.append(buffer, count);
+  std::string errors = keptErrors();
   std::vector<std::string_view> lines = platform::split(errors, '\n');
   std::erase(lines, std::string_view());
   if (!lines.empty()) return std::string(lines.back());
   return status < 128 ? "it ended with status " + std::to_string(status)
                       : "it ended with signal " + std::to_string(status - 128);
+}
+
+std::string ChildProcess::keptErrors() const {
+  std::string errors;
+  char buffer[4096];
+  for (ssize_t count;
+       errors_ >= 0 && (count = pread(errors_, buffer, sizeof buffer, std::ssize(errors))) > 0;)
+    errors.append(buffer, count);
+  return errors;
 }
 
 }  // namespace quorvo::test

@@ -9,8 +9,9 @@
 namespace quorvo::test {
 
 /// A program that a test talks to line by line. It inherits the environment, and standard error unless that
-/// is kept; it is killed with this object or with the thread that started it. A program that cannot be run
-/// is an error of the system, and one that is not there names the script that installs it.
+/// is kept, in which case what it wrote follows the test's own errors once it has gone; it is killed with
+/// this object or with the thread that started it. A program that cannot be run is an error of the system,
+/// and one that is not there names the script that installs it.
 class ChildProcess {
  public:
   /// Where its standard error goes: to the test's, or kept for `whyItEnded`.
@@ -30,6 +31,8 @@ class ChildProcess {
   void signal(int number) const;
   /// Its exit status, or 128 plus the signal that ended it.
   int wait();
+  /// Whether it has ended, without waiting.
+  bool hasEnded();
   /// Waits for it to end, and says why it did: the last line of its kept errors, or its status.
   std::string whyItEnded();
 
@@ -39,6 +42,10 @@ class ChildProcess {
   int input_ = -1;
   std::FILE* output_ = nullptr;
   std::optional<int> status_;
+
+  /// Whether it has ended, once `waitpid` with `options` has been asked.
+  bool reap(int options);
+  std::string keptErrors() const;
 };
 
 }  // namespace quorvo::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 
@@ -17,7 +19,7 @@ class TemporaryFolder {
 
  private:
   std::filesystem::path path_;
-  int maker_;
+  pid_t maker_;
 };
 
 /// Names the folder of a test program's own files, which its children inherit.

@@ -40,18 +40,24 @@ void handHomeTo(uid_t user) {
   const char* home = std::getenv(homeVariable);
   if (!home) return;
   lchown(home, user, user);
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(home, ignored))
-    lchown(entry.path().c_str(), user, user);
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator entry(home, error), end; !error && entry != end;
+       entry.increment(error))
+    lchown(entry->path().c_str(), user, user);
 }
 
-/// Keeps, of root's rights, the one to read and search every folder, also for the programs that it runs.
-bool keepsReadingEverything() {
+/// Keeps, of root's rights, the one to read and search every folder, also for the programs that it runs,
+/// where root has it, as a container's root may not; and no other.
+void keepReadingEverything() {
   __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
   __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3] = {};
   rights[0].effective = rights[0].permitted = rights[0].inheritable = 1U << CAP_DAC_READ_SEARCH;
-  return syscall(SYS_capset, &header, rights) == 0 &&
-         prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_DAC_READ_SEARCH, 0, 0) == 0;
+  if (syscall(SYS_capset, &header, rights) == 0) {
+    prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_RAISE, CAP_DAC_READ_SEARCH, 0, 0);
+    return;
+  }
+  rights[0] = {};
+  syscall(SYS_capset, &header, rights);
 }
 
 /// Makes the process a user of the system whose threads are counted; why it cannot, if it cannot.
@@ -63,9 +69,7 @@ std::optional<std::string> becomeAnIdleUser() {
       setresgid(*user, *user, *user) != 0 || setresuid(*user, *user, *user) != 0)
     return std::string("Root cannot become a user of the system whose threads are counted: ") +
            std::strerror(errno);
-  if (!keepsReadingEverything())
-    return std::string("A user of the system cannot keep root's right to read every folder: ") +
-           std::strerror(errno);
+  keepReadingEverything();
   return std::nullopt;
 }
 

@@ -1,14 +1,15 @@
 // enclosed -- COMMAND [ARGUMENT...]: runs a test with a journal and a temporary folder of its own.
 //
-// The command runs in a mount namespace in which /run/systemd/journal is a folder of ours, so that what it
-// and the processes it starts send to the journal comes here, and not to the system's. Each entry goes, as
-// one JSON object a line with its fields as strings, to the file that QUORVO_TEST_JOURNAL names to the
-// command; the file is in that folder, and goes with the namespace. After a command that failed, its last
-// entries follow its output. Where the system makes no such namespace, the command runs in the system's, with
-// QUORVO_TEST_JOURNAL empty, after a line that says why.
+// The command runs in a mount namespace in which /run/systemd/journal is a folder of ours, in memory, so
+// that what it and the processes it starts send to the journal's socket comes here, and not to the system's.
+// Each entry goes, as one JSON object a line with its fields as strings, to the file that QUORVO_TEST_JOURNAL
+// names to the command; after a command that failed, its last entries follow its output. What goes to syslog
+// through /dev/log, which points into that folder where the system has a journal, is dropped. TMPDIR names a
+// folder in that one too. The folder and all in it go with the namespace, however the command ends.
 //
-// TMPDIR names a new folder in the one it named before, and the folder is removed with all in it once the
-// command has ended, however it ended. This program ends as the command did.
+// Where the system makes no such namespace, the command runs in the system's, with QUORVO_TEST_JOURNAL empty,
+// after a line that says why; TMPDIR then names a new folder in the one it named before, removed with all in
+// it once the command has ended. This program ends as the command did.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -30,13 +31,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "tests/support/enclosed/Entries.h"
 
 namespace quorvo::test {
 namespace {
@@ -46,16 +48,15 @@ using namespace std::literals;
 
 constexpr std::string_view journalFolder = "/run/systemd/journal";
 
-/// The file keeps the first entries up to this size, since it is memory and many tests run at once. A whole
-/// run of the suite sends less than a megabyte.
-constexpr std::size_t mostWritten = 16 << 20;
-/// After a failure, the last entries are shown, each cut where a reader would stop reading.
-constexpr std::size_t mostShown = 100;
-constexpr std::size_t longestShown = 4096;
 /// More than a datagram can hold with a sender's default buffer; a longer one is read cut.
 constexpr std::size_t longestEntry = 256 << 10;
 /// More entries than a system lets wait at a socket (512 where the journal runs, ten by default).
 constexpr std::size_t mostQueued = 4096;
+
+/// Why the system makes the test no journal of its own.
+struct NoJournal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 void check(int result, const std::string& what) {
   if (result < 0) throw std::system_error(errno, std::generic_category(), what);
@@ -151,125 +152,9 @@ void listen(int journal, const fs::path& path) {
   check(chmod(path.c_str(), 0666), path);
 }
 
-/// The length of the well-formed UTF-8 sequence that `text` starts with, or 0.
-std::size_t sequenceLength(std::string_view text) {
-  auto byte = [&](std::size_t at) { return at < text.size() ? static_cast<unsigned char>(text[at]) : 0U; };
-  unsigned lead = byte(0);
-  std::size_t length = lead > 0xf4 ? 0 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc2 ? 2 : 0;
-  // The second byte's range leaves out overlong forms, surrogates and code points past U+10FFFF.
-  unsigned low = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
-  unsigned high = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
-  if (length == 0 || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t at = 2; at < length; ++at)
-    if ((byte(at) & 0xc0) != 0x80) return 0;
-  return length;
-}
-
-/// Appends `text` as a JSON string, in which what is no UTF-8 becomes U+FFFD.
-void appendString(std::string& json, std::string_view text) {
-  json.push_back('"');
-  for (std::size_t at = 0; at < text.size();) {
-    auto byte = static_cast<unsigned char>(text[at]);
-    if (byte >= 0x80) {
-      std::size_t length = sequenceLength(text.substr(at));
-      json.append(length ? text.substr(at, length) : "\\ufffd"sv);
-      at += std::max<std::size_t>(length, 1);
-      continue;
-    }
-    if (byte == '"' || byte == '\\') {
-      json.push_back('\\');
-      json.push_back(static_cast<char>(byte));
-    } else if (byte == '\n') {
-      json.append("\\n");
-    } else if (byte < 0x20 || byte == 0x7f) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      json.append(escaped);
-    } else {
-      json.push_back(static_cast<char>(byte));
-    }
-    ++at;
-  }
-  json.push_back('"');
-}
-
-/// An entry in the journal's own form, `NAME=value` lines or a name and a value with its length, as one line
-/// of JSON. What follows a malformed field is left out.
-std::string jsonLine(std::string_view entry) {
-  std::string json = "{";
-  while (!entry.empty()) {
-    std::size_t end = entry.find('\n');
-    if (end == std::string_view::npos) break;
-    std::string_view name = entry.substr(0, end), value;
-    entry.remove_prefix(end + 1);
-    if (std::size_t equals = name.find('='); equals != std::string_view::npos) {
-      value = name.substr(equals + 1);
-      name = name.substr(0, equals);
-    } else {
-      std::uint64_t size = 0;
-      for (std::size_t at = 0; at < 8 && at < entry.size(); ++at)
-        size |= std::uint64_t{static_cast<unsigned char>(entry[at])} << (8 * at);
-      if (entry.size() < 8 || entry.size() - 8 <= size || entry[8 + size] != '\n') break;
-      value = entry.substr(8, size);
-      entry.remove_prefix(8 + size + 1);
-    }
-    if (name.empty()) continue;
-    if (json.size() > 1) json.push_back(',');
-    appendString(json, name);
-    json.push_back(':');
-    appendString(json, value);
-  }
-  return json + "}\n";
-}
-
-/// The entries of one run: each in the command's file, up to its bound, and the last few for a failure.
-class Entries {
- public:
-  explicit Entries(int file) : file_(file) {}
-
-  void add(std::string_view entry) {
-    std::string line = jsonLine(entry);
-    ++count_;
-    if (unwritten_ == 0 && written_ + line.size() <= mostWritten && writeAll(line))
-      written_ += line.size();
-    else
-      ++unwritten_;
-    last_.push_back(line.size() > longestShown ? line.substr(0, longestShown) + "… (cut)\n" : line);
-    if (last_.size() > mostShown) last_.pop_front();
-  }
-
-  /// Shows the last entries on standard error, after how many there were.
-  void show() const {
-    if (last_.empty()) return;
-    std::string last = count_ > last_.size() ? ", of which the last " + std::to_string(last_.size()) : "";
-    std::fprintf(stderr, "enclosed: the test sent %zu %s to its journal%s:\n", count_,
-                 count_ == 1 ? "entry" : "entries", last.c_str());
-    for (const std::string& line : last_) std::fputs(line.c_str(), stderr);
-    if (unwritten_ > 0)
-      std::fprintf(stderr, "enclosed: the last %zu are not in QUORVO_TEST_JOURNAL, which holds %zu MiB.\n",
-                   unwritten_, mostWritten >> 20);
-  }
-
- private:
-  bool writeAll(std::string_view text) const {
-    while (!text.empty()) {
-      ssize_t written = write(file_, text.data(), text.size());
-      if (written < 0 && errno != EINTR) return false;
-      text.remove_prefix(std::max<ssize_t>(written, 0));
-    }
-    return true;
-  }
-
-  int file_;
-  std::size_t count_ = 0;
-  std::size_t written_ = 0;
-  std::size_t unwritten_ = 0;
-  std::deque<std::string> last_;
-};
-
 /// A test that runs enclosed.
 struct Enclosure {
-  pid_t test = -1;
+  pid_t child = -1;
   /// Readable once the test has ended.
   int ended = -1;
   /// The file of its entries, which the test reads; -1 where it sends them to the system's journal.
@@ -321,14 +206,18 @@ pid_t startChild() {
   return child;
 }
 
-/// In the child that runs the test: makes its journal, hands the file of entries to this program on
-/// `channel`, or else the reason there is none, and runs `command`.
+/// In the child that runs the test: makes its journal and temporary folder, hands the file of entries to this
+/// program on `channel`, or else the reason there is none, and runs `command`.
 [[noreturn]] void runEnclosed(char** command, int journal, int channel) {
   fs::path entries = fs::path(journalFolder) / "entries";
+  fs::path temporary = fs::path(journalFolder) / "tmp";
   try {
     enterNamespace();
     standIn(journalFolder);
     listen(journal, fs::path(journalFolder) / "socket");
+    check(mkdir(temporary.c_str(), 0700), temporary);
+    // As root, a test runs some of its processes as another user, who makes folders here as in /tmp.
+    if (geteuid() == 0) check(chmod(temporary.c_str(), 01777), temporary);
     int file = open(entries.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
     check(file, entries);
     sendFile(channel, file);
@@ -338,41 +227,42 @@ pid_t startChild() {
     _exit(127);
   }
   setenv("QUORVO_TEST_JOURNAL", entries.c_str(), 1);
+  setenv("TMPDIR", temporary.c_str(), 1);
   run(command);
 }
 
 /// Starts `command` with a journal of its own, whose socket `journal` reads. Where the system makes no such
-/// journal, what it said is thrown, once the child that tried has ended.
+/// journal, what it said is thrown as `NoJournal`, once the child that tried has ended.
 Enclosure startEnclosed(char** command, int journal) {
   check(journal, "Cannot make a socket");
   int channel[2];
   check(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, channel), "Cannot make a socket pair");
-  Enclosure enclosure{.test = startChild()};
-  if (enclosure.test == 0) {
+  Enclosure enclosure{.child = startChild()};
+  if (enclosure.child == 0) {
     close(channel[0]);
     runEnclosed(command, journal, channel[1]);
   }
   close(channel[1]);
   // Through syscall, since the header of glibc 2.36 declares pidfd_open without C linkage.
-  enclosure.ended = static_cast<int>(syscall(SYS_pidfd_open, enclosure.test, 0));
+  enclosure.ended = static_cast<int>(syscall(SYS_pidfd_open, enclosure.child, 0));
   int watching = errno;
   std::string reason;
   enclosure.entries = receiveFile(channel[0], reason);
   close(channel[0]);
   if (enclosure.ended < 0 || enclosure.entries < 0) {
-    kill(enclosure.test, SIGKILL);
-    waitpid(enclosure.test, nullptr, 0);
+    kill(enclosure.child, SIGKILL);
+    waitpid(enclosure.child, nullptr, 0);
     if (enclosure.ended < 0)
       throw std::system_error(watching, std::generic_category(), "Cannot watch the test");
-    throw std::runtime_error(reason.empty() ? "The test ended before it ran" : reason);
+    throw NoJournal(reason.empty() ? "The test ended before it ran" : reason);
   }
   return enclosure;
 }
 
 /// Starts `command` as it is, with the system's journal.
 Enclosure startInTheSystemsJournal(char** command) {
-  Enclosure enclosure{.test = startChild()};
-  if (enclosure.test == 0) {
+  Enclosure enclosure{.child = startChild()};
+  if (enclosure.child == 0) {
     setenv("QUORVO_TEST_JOURNAL", "", 1);
     run(command);
   }
@@ -396,12 +286,13 @@ int collect(const Enclosure& enclosure, int journal, Entries& entries) {
     drain();
   }
   int status = 0;
-  while (waitpid(enclosure.test, &status, 0) < 0 && errno == EINTR) {
+  while (waitpid(enclosure.child, &status, 0) < 0 && errno == EINTR) {
   }
   return status;
 }
 
-/// Makes a folder of the test's own in the temporary folder, and names it in TMPDIR from now on.
+/// Makes a folder of the test's own in the temporary folder, and names it in TMPDIR from now on, for a test
+/// that runs in the system's namespace.
 fs::path makeTemporaryFolder() {
   const char* outer = std::getenv("TMPDIR");
   std::string pattern = fs::absolute(outer && *outer ? outer : "/tmp") / "quorvo-test-XXXXXX";
@@ -420,10 +311,11 @@ void removeTemporaryFolder(const fs::path& folder) {
     std::fprintf(stderr, "enclosed: cannot remove %s: %s\n", folder.c_str(), error.message().c_str());
 }
 
-pid_t test = 0;
+pid_t child = 0;
 
-/// A signal that a terminal sends reaches the test by itself; one sent to this program alone is handed on.
-void handOn(int signal) { kill(test, signal); }
+/// What a terminal sends reaches the test by itself, and this program waits for the test to end; a request to
+/// end sent to this program alone is handed on.
+void handOn(int signal) { kill(child, signal); }
 
 [[noreturn]] void endAs(int status) {
   if (WIFSIGNALED(status)) {
@@ -452,11 +344,11 @@ int main(int argc, char** argv) {
   int journal = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   Enclosure enclosure;
   try {
-    folder = makeTemporaryFolder();
     try {
       enclosure = startEnclosed(command, journal);
-    } catch (const std::runtime_error& error) {
-      std::fprintf(stderr, "enclosed: %s; the test's journal is the system's.\n", error.what());
+    } catch (const NoJournal& reason) {
+      std::fprintf(stderr, "enclosed: %s; the test's journal is the system's.\n", reason.what());
+      folder = makeTemporaryFolder();
       enclosure = startInTheSystemsJournal(command);
     }
   } catch (const std::system_error& error) {
@@ -465,12 +357,12 @@ int main(int argc, char** argv) {
     return 127;
   }
 
-  test = enclosure.test;
+  child = enclosure.child;
   for (int signal : {SIGINT, SIGQUIT, SIGHUP}) std::signal(signal, SIG_IGN);
   std::signal(SIGTERM, handOn);
   Entries entries(enclosure.entries);
   int status = collect(enclosure, journal, entries);
-  removeTemporaryFolder(folder);
+  if (!folder.empty()) removeTemporaryFolder(folder);
   if (status != 0) entries.show();
   endAs(status);
 }

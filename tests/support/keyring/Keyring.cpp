@@ -14,13 +14,22 @@ constexpr char loginCollection[] = "/org/freedesktop/secrets/collection/login";
 Keyring::Keyring(const PrivateBus& bus) : busAddress_(bus.address()) { start(); }
 
 void Keyring::start() {
-  daemon_.emplace(isolated({"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"}));
+  std::vector<std::string> command = environment();
+  command.insert(command.begin(), "env");
+  command.insert(command.end(), {"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"});
+  daemon_.emplace(std::move(command), ChildProcess::Errors::kept);
   daemon_->write("pw");
   daemon_->closeInput();
-  if (!eventually([this] {
-        return callService({"ReadAlias", "s", "default"}).value_or("").contains(loginCollection);
-      }))
-    throw std::runtime_error("gnome-keyring-daemon did not answer on the bus");
+  bool answers = eventually([this] {
+    return daemon_->hasEnded() ||
+           callService({"ReadAlias", "s", "default"}).value_or("").contains(loginCollection);
+  });
+  // As a shell does, env ends with 127 when it finds no such program.
+  if (daemon_->hasEnded() && daemon_->wait() == 127)
+    throw std::runtime_error("Cannot run gnome-keyring-daemon, which scripts/setup test installs");
+  if (daemon_->hasEnded())
+    throw std::runtime_error("gnome-keyring-daemon did not start: " + daemon_->whyItEnded());
+  if (!answers) throw std::runtime_error("gnome-keyring-daemon did not answer on the bus");
 }
 
 void Keyring::lock() const {
@@ -37,11 +46,16 @@ void Keyring::store(const std::string& service, const std::string& account, std:
     throw std::runtime_error("secret-tool stored nothing");
 }
 
-std::vector<std::string> Keyring::isolated(std::vector<std::string> command) const {
+std::vector<std::string> Keyring::environment() const {
   std::string home = home_.path();
-  command.insert(command.begin(),
-                 {"sh", "-c", R"(exec env "$@" 2>/dev/null)", "sh", "HOME=" + home, "XDG_DATA_HOME=" + home,
-                  "XDG_RUNTIME_DIR=" + home, "DBUS_SESSION_BUS_ADDRESS=" + busAddress_});
+  return {"HOME=" + home, "XDG_DATA_HOME=" + home, "XDG_RUNTIME_DIR=" + home,
+          "DBUS_SESSION_BUS_ADDRESS=" + busAddress_};
+}
+
+std::vector<std::string> Keyring::isolated(std::vector<std::string> command) const {
+  std::vector<std::string> settings = environment();
+  command.insert(command.begin(), settings.begin(), settings.end());
+  command.insert(command.begin(), {"sh", "-c", R"(exec env "$@" 2>/dev/null)", "sh"});
   return command;
 }
 

@@ -23,7 +23,9 @@ class Keyring {
   void store(const std::string& service, const std::string& account, std::string_view secret) const;
 
  private:
-  /// The command, with this keyring's bus and folders.
+  /// This keyring's bus and folders, as `NAME=value`.
+  std::vector<std::string> environment() const;
+  /// The command, with this keyring's bus and folders, and without its errors.
   std::vector<std::string> isolated(std::vector<std::string> command) const;
   /// Its output, if it succeeds.
   std::optional<std::string> run(std::vector<std::string> command, std::string_view input = {}) const;

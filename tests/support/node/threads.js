@@ -2,8 +2,8 @@
 
 // Runs processes whose threads the system counts apart from everyone else's, so that a test can take them
 // away for real. The threads of root are never counted, so root runs them as a user that no other process
-// has, who keeps root's right to read and search every folder, so that a checkout that only root may enter
-// serves as well; anyone else runs them in a user namespace of its own.
+// has, who keeps root's right to read and search every folder where root has it, so that a checkout that only
+// root may enter serves as well; anyone else runs them in a user namespace of its own.
 
 const assert = require('node:assert/strict');
 const { execFileSync, spawnSync } = require('node:child_process');
@@ -12,6 +12,12 @@ const fs = require('node:fs');
 
 /** What the soft limit may be raised to, which a process apart inherits. */
 const hardLimit = () => fs.readFileSync('/proc/self/limits', 'utf8').match(/^Max processes +\S+ +(\S+)/m)[1];
+
+/** Whether root's processes may have the right to read and search every folder, as a container's may not. */
+function mayReadEverything() {
+  const bounding = fs.readFileSync('/proc/self/status', 'utf8').match(/^CapBnd:\s+([0-9a-f]+)/m)[1];
+  return ((BigInt(`0x${bounding}`) >> 2n) & 1n) === 1n;
+}
 
 /** The `status` of each process that runs, by field. */
 function statuses() {
@@ -56,7 +62,7 @@ class Apart {
   command(file, args) {
     if (this.user === undefined) return ['unshare', ['--user', '--map-current-user', '--', file, ...args]];
     const user = [`--reuid=${this.user}`, `--regid=${this.user}`, '--clear-groups'];
-    const rights = ['--inh-caps=+dac_read_search', '--ambient-caps=+dac_read_search'];
+    const rights = mayReadEverything() ? ['--inh-caps=+dac_read_search', '--ambient-caps=+dac_read_search'] : [];
     return ['setpriv', [...user, ...rights, '--', file, ...args]];
   }
 
@@ -86,7 +92,9 @@ function whyNotApart({ listed = false } = {}) {
   if (process.getuid() === 0 && listed && idleListedUsers().length === 0) {
     return 'Every user of the system runs a process, and the threads of root are never refused.';
   }
-  const { error, status, stderr } = spawnSync(...new Apart({ listed }).command('true', []), { encoding: 'utf8' });
+  const [file, args] = new Apart({ listed }).command('true', []);
+  const { error, status, stderr } = spawnSync(file, args, { encoding: 'utf8' });
+  if (error?.code === 'ENOENT') throw new Error(`Cannot run ${file}, which scripts/setup test installs`);
   if (error || status !== 0) return `No process can run apart: ${(error?.message ?? stderr).trim()}`;
   return undefined;
 }

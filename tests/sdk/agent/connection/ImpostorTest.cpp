@@ -20,11 +20,11 @@ class AgentConnectionWithAnImpostor : public AgentFixture {
     agent.script(method, R"({"hold": true})");
     impostor.forge(method, forgery);
     std::uint64_t strays = platform::BusConnection::strayReplies();
-    const std::size_t held = agent.count(method);
+    const std::size_t earlier = agent.count(method);
     auto result = call();
     EXPECT_TRUE(eventually([&] { return platform::BusConnection::strayReplies() == strays + 1; })) << method;
     // The agent answers only the calls that it holds by then.
-    EXPECT_TRUE(agentGets(method, held + 1)) << method;
+    EXPECT_TRUE(agentGets(method, earlier + 1)) << method;
     agent.release();
     return result();
   }
