@@ -5,7 +5,8 @@
 // Each entry goes, as one JSON object a line with its fields as strings, to the file that QUORVO_TEST_JOURNAL
 // names to the command; after a command that failed, its last entries follow its output. What goes to syslog
 // through /dev/log, which points into that folder where the system has a journal, is dropped. TMPDIR names a
-// folder in that one too. The folder and all in it go with the namespace, however the command ends.
+// folder in that one too. The folder and all in it go with the namespace, however the command ends; so does
+// what is made in /tmp where the system has no /tmp/.X11-unix, which a display server would make there.
 //
 // Where the system makes no such namespace, the command runs in the system's, with QUORVO_TEST_JOURNAL empty,
 // after a line that says why; TMPDIR then names a new folder in the one it named before, removed with all in
@@ -47,6 +48,8 @@ namespace fs = std::filesystem;
 using namespace std::literals;
 
 constexpr std::string_view journalFolder = "/run/systemd/journal";
+/// A display server makes it, and leaves it, where the system has not.
+constexpr std::string_view displaySockets = "/tmp/.X11-unix";
 
 /// More than a datagram can hold with a sender's default buffer; a longer one is read cut.
 constexpr std::size_t longestEntry = 256 << 10;
@@ -116,6 +119,21 @@ void bindBack(int original, const fs::path& folder) {
   closedir(entries);
 }
 
+/// Mounts a folder of ours, in memory and in this namespace alone, over the folder `existing`, with its mode.
+/// With `keepsEntries`, each of its entries is bound back, so that only what is made there from now on is
+/// new.
+void mountOver(const fs::path& existing, bool keepsEntries) {
+  struct stat found{};
+  check(stat(existing.c_str(), &found), existing);
+  int original = open(existing.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  check(original, existing);
+  char options[32];
+  std::snprintf(options, sizeof options, "mode=%o", found.st_mode & 07777);
+  check(mount("tmpfs", existing.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options), existing);
+  if (keepsEntries) bindBack(original, existing);
+  close(original);
+}
+
 /// Puts an empty folder of ours at the absolute path `folder`, in this namespace alone. Where it or a parent
 /// is missing, the nearest parent that exists is replaced instead, with its entries bound back, so that only
 /// the missing folders are new. Nothing is made on the system's own file systems.
@@ -129,14 +147,7 @@ void standIn(const fs::path& folder) {
     existing = existing.parent_path();
   }
   if (!S_ISDIR(found.st_mode)) throw std::system_error(ENOTDIR, std::generic_category(), existing);
-
-  int original = open(existing.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  check(original, existing);
-  char options[32];
-  std::snprintf(options, sizeof options, "mode=%o", found.st_mode & 07777);
-  check(mount("tmpfs", existing.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options), existing);
-  if (!missing.empty()) bindBack(original, existing);
-  close(original);
+  mountOver(existing, !missing.empty());
 
   for (auto name = missing.rbegin(); name != missing.rend(); ++name) {
     existing /= *name;
@@ -214,6 +225,7 @@ pid_t startChild() {
   try {
     enterNamespace();
     standIn(journalFolder);
+    if (!fs::exists(displaySockets)) mountOver(fs::path(displaySockets).parent_path(), true);
     listen(journal, fs::path(journalFolder) / "socket");
     check(mkdir(temporary.c_str(), 0700), temporary);
     // As root, a test runs some of its processes as another user, who makes folders here as in /tmp.
