@@ -67,10 +67,12 @@ function(quorvo_node_test name)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${arg_FOLDER}/*.test.js)
   foreach(file IN LISTS files)
     cmake_path(GET file STEM stem)
-    add_test(NAME ${name}.${stem} COMMAND enclosed -- ${QUORVO_NODE} --test-reporter=spec ${file})
+    add_test(NAME ${name}.${stem}
+             COMMAND enclosed -- ${QUORVO_NODE} --test-reporter=spec --test-reporter-destination=stdout
+                     --test-reporter=${PROJECT_SOURCE_DIR}/tests/support/node/skipped.js
+                     --test-reporter-destination=stdout ${file})
     # One file starts many processes, and under a sanitizer each of them takes seconds. A file all of whose
-    # tests were skipped, each with its reason, is skipped.
-    set_tests_properties(${name}.${stem} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 900
-                         SKIP_REGULAR_EXPRESSION "ℹ pass 0\nℹ fail 0\nℹ cancelled 0\nℹ skipped [1-9]")
+    # tests were skipped is skipped.
+    set_tests_properties(${name}.${stem} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 900 SKIP_RETURN_CODE 77)
   endforeach()
 endfunction()

@@ -8,9 +8,10 @@
 // folder in that one too. The folder and all in it go with the namespace, however the command ends; so does
 // what is made in /tmp where the system has no /tmp/.X11-unix, which a display server would make there.
 //
-// Where the system makes no such namespace, the command runs in the system's, with QUORVO_TEST_JOURNAL empty,
-// after a line that says why; TMPDIR then names a new folder in the one it named before, removed with all in
-// it once the command has ended. This program ends as the command did.
+// Where the system refuses such a namespace, the command runs in the system's, with QUORVO_TEST_JOURNAL
+// empty, after a line that says why; TMPDIR then names a new folder in the one it named before, removed with
+// all in it once the command has ended. This program ends as the command did, or with 127 and the cause where
+// it could not run it.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -96,12 +97,18 @@ void bindBack(int original, const fs::path& folder) {
     std::string name = entry->d_name;
     if (name == "." || name == "..") continue;
     fs::path place = folder / name;
+    // An entry that goes while the folder is read is not bound back.
+    auto went = [&](int result) {
+      if (result >= 0) return false;
+      if (errno != ENOENT) check(-1, place);
+      return true;
+    };
     struct stat found{};
-    check(fstatat(original, name.c_str(), &found, AT_SYMLINK_NOFOLLOW), place);
+    if (went(fstatat(original, name.c_str(), &found, AT_SYMLINK_NOFOLLOW))) continue;
     if (S_ISLNK(found.st_mode)) {
       std::string target(PATH_MAX, '\0');
       ssize_t length = readlinkat(original, name.c_str(), target.data(), target.size());
-      check(static_cast<int>(length), place);
+      if (went(static_cast<int>(length))) continue;
       target.resize(length);
       check(symlink(target.c_str(), place.c_str()), place);
       continue;
@@ -114,7 +121,7 @@ void bindBack(int original, const fs::path& folder) {
       close(file);
     }
     std::string source = "/proc/self/fd/" + std::to_string(original) + '/' + name;
-    check(mount(source.c_str(), place.c_str(), nullptr, MS_BIND | MS_REC, nullptr), place);
+    if (went(mount(source.c_str(), place.c_str(), nullptr, MS_BIND | MS_REC, nullptr))) remove(place.c_str());
   }
   closedir(entries);
 }
@@ -151,7 +158,9 @@ void standIn(const fs::path& folder) {
 
   for (auto name = missing.rbegin(); name != missing.rend(); ++name) {
     existing /= *name;
-    check(mkdir(existing.c_str(), 0755), existing);
+    // Whatever the umask, as the system's own folders there are.
+    check(mkdir(existing.c_str(), 0700), existing);
+    check(chmod(existing.c_str(), 0755), existing);
   }
 }
 
@@ -217,6 +226,16 @@ pid_t startChild() {
   return child;
 }
 
+/// How the child that runs the test starts its reason for running none, when it cannot make its journal.
+constexpr char refused = 'r';
+constexpr char failed = 'f';
+
+/// Whether the system refuses the namespace, or the mounts in it, as a container or a policy may, or has used
+/// up the namespaces that it allows.
+bool isRefusal(int error) {
+  return error == EPERM || error == EACCES || error == ENOSYS || error == EINVAL || error == ENOSPC;
+}
+
 /// In the child that runs the test: makes its journal and temporary folder, hands the file of entries to this
 /// program on `channel`, or else the reason there is none, and runs `command`.
 [[noreturn]] void runEnclosed(char** command, int journal, int channel) {
@@ -234,7 +253,7 @@ pid_t startChild() {
     check(file, entries);
     sendFile(channel, file);
   } catch (const std::system_error& error) {
-    std::string_view reason = error.what();
+    std::string reason = (isRefusal(error.code().value()) ? refused : failed) + error.what();
     (void)!send(channel, reason.data(), reason.size(), MSG_NOSIGNAL);
     _exit(127);
   }
@@ -243,8 +262,9 @@ pid_t startChild() {
   run(command);
 }
 
-/// Starts `command` with a journal of its own, whose socket `journal` reads. Where the system makes no such
-/// journal, what it said is thrown as `NoJournal`, once the child that tried has ended.
+/// Starts `command` with a journal of its own, whose socket `journal` reads. Where the system refuses such a
+/// journal, what it said is thrown as `NoJournal`, and any other cause as an error, once the child that tried
+/// has ended.
 Enclosure startEnclosed(char** command, int journal) {
   check(journal, "Cannot make a socket");
   int channel[2];
@@ -266,7 +286,10 @@ Enclosure startEnclosed(char** command, int journal) {
     waitpid(enclosure.child, nullptr, 0);
     if (enclosure.ended < 0)
       throw std::system_error(watching, std::generic_category(), "Cannot watch the test");
-    throw NoJournal(reason.empty() ? "The test ended before it ran" : reason);
+    close(enclosure.ended);
+    if (reason.empty()) throw std::runtime_error("The test ended before it ran");
+    if (reason.front() == refused) throw NoJournal(reason.substr(1));
+    throw std::runtime_error(reason.substr(1));
   }
   return enclosure;
 }
@@ -363,7 +386,7 @@ int main(int argc, char** argv) {
       folder = makeTemporaryFolder();
       enclosure = startInTheSystemsJournal(command);
     }
-  } catch (const std::system_error& error) {
+  } catch (const std::exception& error) {
     std::fprintf(stderr, "enclosed: %s\n", error.what());
     if (!folder.empty()) removeTemporaryFolder(folder);
     return 127;

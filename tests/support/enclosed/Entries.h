@@ -15,7 +15,7 @@ std::string jsonLine(std::string_view entry);
 /// The entries of one run: each in the test's file, up to its bound, and the last few for a failure.
 class Entries {
  public:
-  /// `file` is -1 where there is none.
+  /// `file` is -1 where the test sends its entries to the system's journal, and none come here.
   explicit Entries(int file);
 
   void add(std::string_view entry);
