@@ -1,8 +1,8 @@
 'use strict';
 
 // A reporter of the test runner that ends the process with the status that ctest takes for a skip when each of
-// its tests was skipped, each with its reason, which the spec reporter shows. A failure, or an error after the
-// tests, keeps its own status.
+// its tests was skipped; the listing on standard output names each with its reason. A failure, or an error after
+// the tests, keeps its own status.
 
 /** What ctest takes for a skip. */
 const skippedStatus = 77;
