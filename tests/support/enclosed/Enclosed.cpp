@@ -172,6 +172,13 @@ void listen(int journal, const fs::path& path) {
   check(chmod(path.c_str(), 0666), path);
 }
 
+/// Names `folder` in TMPDIR from now on. As root, a test runs some of its processes as another user, who
+/// makes folders there as in /tmp.
+void holdTemporaryFiles(const fs::path& folder) {
+  if (geteuid() == 0) check(chmod(folder.c_str(), 01777), folder);
+  setenv("TMPDIR", folder.c_str(), 1);
+}
+
 /// A test that runs enclosed.
 struct Enclosure {
   pid_t child = -1;
@@ -247,8 +254,7 @@ bool isRefusal(int error) {
     if (!fs::exists(displaySockets)) mountOver(fs::path(displaySockets).parent_path(), true);
     listen(journal, fs::path(journalFolder) / "socket");
     check(mkdir(temporary.c_str(), 0700), temporary);
-    // As root, a test runs some of its processes as another user, who makes folders here as in /tmp.
-    if (geteuid() == 0) check(chmod(temporary.c_str(), 01777), temporary);
+    holdTemporaryFiles(temporary);
     int file = open(entries.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
     check(file, entries);
     sendFile(channel, file);
@@ -258,7 +264,6 @@ bool isRefusal(int error) {
     _exit(127);
   }
   setenv("QUORVO_TEST_JOURNAL", entries.c_str(), 1);
-  setenv("TMPDIR", temporary.c_str(), 1);
   run(command);
 }
 
@@ -333,9 +338,7 @@ fs::path makeTemporaryFolder() {
   std::string pattern = fs::absolute(outer && *outer ? outer : "/tmp") / "quorvo-test-XXXXXX";
   if (!mkdtemp(pattern.data()))
     check(-1, "Cannot make a temporary folder in " + fs::path(pattern).parent_path().native());
-  // As root, a test runs some of its processes as another user, who makes folders here as in /tmp.
-  if (geteuid() == 0) check(chmod(pattern.c_str(), 01777), pattern);
-  setenv("TMPDIR", pattern.c_str(), 1);
+  holdTemporaryFiles(pattern);
   return pattern;
 }
 

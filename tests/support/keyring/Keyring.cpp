@@ -24,11 +24,12 @@ void Keyring::start() {
     return daemon_->hasEnded() ||
            callService({"ReadAlias", "s", "default"}).value_or("").contains(loginCollection);
   });
-  // As a shell does, env ends with 127 when it finds no such program.
-  if (daemon_->hasEnded() && daemon_->wait() == 127)
-    throw std::runtime_error("Cannot run gnome-keyring-daemon, which scripts/setup test installs");
-  if (daemon_->hasEnded())
+  if (daemon_->hasEnded()) {
+    // As a shell does, env ends with 127 when it finds no such program.
+    if (daemon_->wait() == 127)
+      throw std::runtime_error("Cannot run gnome-keyring-daemon, which scripts/setup test installs");
     throw std::runtime_error("gnome-keyring-daemon did not start: " + daemon_->whyItEnded());
+  }
   if (!answers) throw std::runtime_error("gnome-keyring-daemon did not answer on the bus");
 }
 
