@@ -259,7 +259,7 @@ bool isRefusal(int error) {
     check(file, entries);
     sendFile(channel, file);
   } catch (const std::system_error& error) {
-    std::string reason = (isRefusal(error.code().value()) ? refused : failed) + error.what();
+    std::string reason = std::string(1, isRefusal(error.code().value()) ? refused : failed) + error.what();
     (void)!send(channel, reason.data(), reason.size(), MSG_NOSIGNAL);
     _exit(127);
   }
